@@ -1,0 +1,12 @@
+# Sourced by the other scripts: installs, from Debian's packages, whatever of the build is missing.
+precisa=()
+command -v cmake >/dev/null 2>&1 || precisa+=(cmake)
+command -v g++ >/dev/null 2>&1 || precisa+=(g++)
+command -v make >/dev/null 2>&1 || precisa+=(make)
+[ -f /usr/include/gtest/gtest.h ] || precisa+=(libgtest-dev)
+if [ ${#precisa[@]} -gt 0 ]; then
+  echo "installing: ${precisa[*]}"
+  como=()
+  [ "$(id -u)" -eq 0 ] || como=(sudo)
+  "${como[@]}" apt-get update -qq && "${como[@]}" apt-get install -y -qq "${precisa[@]}" >/dev/null
+fi

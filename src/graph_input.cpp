@@ -1,0 +1,78 @@
+// Reading of the input file: the vertex count and the upper triangle of the adjacency matrix.
+#include <sys/stat.h>
+
+#include <string>
+
+#include "dominante.h"
+
+namespace {
+
+// The white space of "%d" in the C locale, spelt out so that no locale can change it.
+bool eh_espaco(int c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool eh_digito(int c) { return c >= '0' && c <= '9'; }
+
+// A regular file whose remaining bytes cannot hold 'valores' values (each needs a separator and
+// a digit) is refused before anything is allocated, so a small file claiming a huge count costs
+// nothing. Other kinds of file cannot be measured and are read as they come.
+void verificar_tamanho(FILE* arquivo, uint64_t valores, bool& cabe) {
+    struct stat info;
+    long posicao = ftell(arquivo);
+    cabe = true;
+    if (fstat(fileno(arquivo), &info) != 0 || !S_ISREG(info.st_mode) || posicao < 0) return;
+    uint64_t restante = info.st_size > posicao ? static_cast<uint64_t>(info.st_size - posicao) : 0;
+    cabe = valores <= restante / 2;
+}
+
+}  // namespace
+
+void ler_inteiro(FILE* arquivo, int32_t& valor, bool& lido) {
+    int c = getc(arquivo);
+    while (eh_espaco(c)) c = getc(arquivo);
+    bool negativo = c == '-';
+    if (c == '-' || c == '+') c = getc(arquivo);
+    lido = false;
+    if (!eh_digito(c)) {
+        if (c != EOF) ungetc(c, arquivo);
+        return;
+    }
+    // Past 2^31 the exact value no longer matters: it is out of range either way.
+    int64_t absoluto = 0;
+    for (; eh_digito(c); c = getc(arquivo))
+        if (absoluto <= INT64_C(2147483648)) absoluto = absoluto * 10 + (c - '0');
+    if (c != EOF) ungetc(c, arquivo);
+    int64_t com_sinal = negativo ? -absoluto : absoluto;
+    if (com_sinal < INT32_MIN || com_sinal > INT32_MAX) return;
+    valor = static_cast<int32_t>(com_sinal);
+    lido = true;
+}
+
+void ler_numero_de_vertices(FILE* arquivo, int32_t& n, leitura& situacao) {
+    bool lido;
+    ler_inteiro(arquivo, n, lido);
+    situacao = lido && n >= 0 ? leitura::ok : leitura::vertices_invalidos;
+}
+
+void inicializar_grafo(int32_t n, matriz& grafo, FILE* arquivo, leitura& situacao) {
+    // n < 2^31, so the pair count stays below 2^61 and the product cannot overflow.
+    uint64_t pares = static_cast<uint64_t>(n) * static_cast<uint64_t>(n > 0 ? n - 1 : 0) / 2;
+    bool cabe;
+    verificar_tamanho(arquivo, pares, cabe);
+    situacao = leitura::matriz_invalida;
+    if (!cabe) return;
+    grafo.assign(n, std::vector<int32_t>(n, 0));
+    for (int32_t r = 0; r < n; r++)
+        for (int32_t c = r + 1; c < n; c++) {
+            int32_t x;
+            bool lido;
+            ler_inteiro(arquivo, x, lido);
+            if (!lido) return;
+            grafo[r][c] = x;
+            grafo[c][r] = x;
+        }
+    situacao = leitura::ok;
+    std::string linhas(n, '\n');
+    fwrite(linhas.data(), 1, linhas.size(), stdout);
+}

@@ -1,0 +1,68 @@
+// dominante: prints the smallest connected dominating set of the graph in "15.txt".
+#include <sys/stat.h>
+
+#include <new>
+#include <vector>
+
+#include "dominante.h"
+
+namespace {
+
+// Exit statuses: 0 the report was written, 1 the input could not be used, 2 the graph has no
+// connected dominating set because it is in more than one piece.
+constexpr int saida_ok = 0;
+constexpr int saida_erro = 1;
+constexpr int saida_desconexo = 2;
+
+int falhar(const char* mensagem, int status) {
+    puts(mensagem);
+    return status;
+}
+
+void escrever_relatorio(int32_t n, const int32_t* resultado) {
+    fputs("Conjunto Dominante = [ ", stdout);
+    for (int32_t i = 0; i < n; i++)
+        if (resultado[i] == 1) printf("%d ", i);
+    puts("]");
+}
+
+// A directory opens for reading on Linux but yields no bytes, so it is refused like a missing file.
+bool eh_diretorio(FILE* arquivo) {
+    struct stat info;
+    return fstat(fileno(arquivo), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+int executar() {
+    FILE* arquivo = fopen("15.txt", "r");
+    if (arquivo == nullptr || eh_diretorio(arquivo))
+        return falhar("ERRO! O arquivo não foi aberto!", saida_erro);
+    int32_t n;
+    leitura situacao;
+    ler_numero_de_vertices(arquivo, n, situacao);
+    if (situacao != leitura::ok) return falhar("ERRO! O número de vértices é inválido!", saida_erro);
+    matriz grafo;
+    inicializar_grafo(n, grafo, arquivo, situacao);
+    if (situacao != leitura::ok)
+        return falhar("ERRO! A matriz de adjacência é inválida!", saida_erro);
+    bool conexo;
+    verificar_conexo(n, grafo, conexo);
+    if (!conexo) return falhar("ERRO! O grafo não é conexo!", saida_desconexo);
+    std::vector<int32_t> estado(n, 0);
+    std::vector<int32_t> resultado(n, 0);
+    // Starting at n + 1 lets the whole vertex set be recorded, which only a single vertex needs.
+    int32_t menor = n + 1;
+    for (int32_t v = 0; v < n; v++)
+        dominacao(0, v, n, estado.data(), grafo, n, 0, menor, resultado.data());
+    escrever_relatorio(n, resultado.data());
+    return saida_ok;
+}
+
+}  // namespace
+
+int main() {
+    try {
+        return executar();
+    } catch (const std::bad_alloc&) {
+        return falhar("ERRO! Memória insuficiente!", saida_erro);
+    }
+}

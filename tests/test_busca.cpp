@@ -1,0 +1,79 @@
+// The search on its own: small graphs whose first smallest connected dominating set is known.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "apoio.h"
+
+namespace {
+
+struct caso_busca {
+    const char* nome;
+    int32_t n;
+    arestas lista;
+    std::vector<int32_t> membros;
+};
+
+const caso_busca casos[] = {
+    {"um_vertice", 1, {}, {0}},
+    {"dois_ligados", 2, {{0, 1}}, {0}},
+    {"triangulo_fica_com_o_primeiro", 3, {{0, 1}, {0, 2}, {1, 2}}, {0}},
+    {"caminho_de_tres", 3, {{0, 1}, {1, 2}}, {1}},
+    {"caminho_de_quatro", 4, {{0, 1}, {1, 2}, {2, 3}}, {1, 2}},
+    {"caminho_de_cinco_sem_o_par_desligado", 5, {{0, 1}, {1, 2}, {2, 3}, {3, 4}}, {1, 2, 3}},
+    {"ciclo_de_quatro", 4, {{0, 1}, {1, 2}, {2, 3}, {3, 0}}, {0, 1}},
+    {"estrela_com_centro_dois", 4, {{2, 0}, {2, 1}, {2, 3}}, {2}},
+    // The cycle 0-2-3-1-4: {0, 1, 4} is first in number order, but the search reaches 0, 2, 3
+    // before 0, 4, 1.
+    {"empate_decidido_pela_ordem_da_busca", 5, {{0, 2}, {2, 3}, {3, 1}, {1, 4}, {4, 0}}, {0, 2, 3}},
+    // The minimum set {3, 4} holds no vertex below 3; the search must still get there.
+    {"minimo_longe_do_zero", 6, {{0, 3}, {1, 3}, {3, 4}, {4, 2}, {4, 5}}, {3, 4}},
+};
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const caso_busca& caso, std::ostream* saida) { *saida << caso.nome; }
+
+class Busca : public testing::TestWithParam<caso_busca> {};
+
+TEST_P(Busca, RegistraOPrimeiroMenorConjunto) {
+    const caso_busca& caso = GetParam();
+    int32_t menor;
+    EXPECT_EQ(resolver(montar_grafo(caso.n, caso.lista), menor), caso.membros);
+    EXPECT_EQ(menor, static_cast<int32_t>(caso.membros.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Busca, testing::ValuesIn(casos),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(Busca, SoOValorUmEAresta) {
+    // The pair 0-1 holds 2: only 0-2 and 1-2 are edges, so the centre 2 alone dominates.
+    matriz grafo = {{0, 2, 1}, {2, 0, 1}, {1, 1, 0}};
+    int32_t menor;
+    EXPECT_EQ(resolver(grafo, menor), std::vector<int32_t>{2});
+}
+
+TEST(Busca, EstadoVoltaAZeroDepoisDeCadaPartida) {
+    matriz grafo = montar_grafo(5, {{0, 1}, {1, 2}, {2, 3}, {3, 4}});
+    std::vector<int32_t> estado(5, 0), resultado(5, 0);
+    int32_t menor = 6;
+    for (int32_t v = 0; v < 5; v++) {
+        dominacao(0, v, 5, estado.data(), grafo, 5, 0, menor, resultado.data());
+        EXPECT_EQ(estado, std::vector<int32_t>(5, 0)) << "after the start at " << v;
+    }
+}
+
+TEST(Conexo, DistingueGrafosEmUmEEmVariosPedacos) {
+    bool conexo;
+    verificar_conexo(0, {}, conexo);
+    EXPECT_TRUE(conexo);
+    verificar_conexo(1, {{0}}, conexo);
+    EXPECT_TRUE(conexo);
+    verificar_conexo(4, montar_grafo(4, {{0, 3}, {3, 1}, {1, 2}}), conexo);
+    EXPECT_TRUE(conexo);
+    verificar_conexo(4, montar_grafo(4, {{0, 1}, {2, 3}}), conexo);
+    EXPECT_FALSE(conexo);
+    verificar_conexo(3, {{0, 2, 1}, {2, 0, 0}, {1, 0, 0}}, conexo);
+    EXPECT_FALSE(conexo) << "a pair holding 2 is no edge";
+}
+
+}  // namespace
