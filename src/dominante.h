@@ -27,15 +27,39 @@ void ler_numero_de_vertices(FILE* arquivo, int32_t& n, leitura& situacao);
 // 'arquivo', and only once all of it has been read and checked writes one newline per row.
 void inicializar_grafo(int32_t n, matriz& grafo, FILE* arquivo, leitura& situacao);
 
-// 'conexo' tells whether the edges of 'grafo' join all n vertices (true for n = 0).
-void verificar_conexo(int32_t n, const matriz& grafo, bool& conexo);
+// The search: leaves in 'menor' and 'resultado' the size and the members of the first smallest
+// connected dominating set that growing sets vertex by vertex reaches (starts by increasing
+// number, then depth first, candidates by increasing number). A graph in more than one piece,
+// or of no vertex, records nothing. 'nos' counts the nodes of the search, for the benchmark.
+void dominacao(int32_t n, const matriz& grafo, int32_t& menor, int32_t* resultado, uint64_t& nos);
 
-// One step of the exhaustive search, started once for every vertex by the driver.
-//   estado[v]: 0 = not yet dominated, 1 = dominated by a chosen neighbour, 2 = chosen.
-//   restantes: vertices not yet dominated, 'vertice' counted among them.
-//   nivel: vertices chosen before this call.
-//   menor: size of the smallest connected dominating set recorded so far (only ever lowered).
-//   resultado[v]: 1 if v belongs to that set, 0 otherwise.
-void dominacao(int32_t profundidade, int32_t vertice, int32_t n, int32_t* estado,
-               const matriz& grafo, int32_t restantes, int32_t nivel, int32_t& menor,
-               int32_t* resultado);
+// Sets of vertices as bits in 64-bit words; a set over m vertices takes palavras(m) words.
+using conjunto = std::vector<uint64_t>;
+
+inline int32_t palavras(int32_t m) { return (m + 63) / 64; }
+inline bool tem(const uint64_t* s, int32_t v) { return (s[v >> 6] >> (v & 63)) & 1; }
+inline void por(uint64_t* s, int32_t v) { s[v >> 6] |= UINT64_C(1) << (v & 63); }
+inline void tirar(uint64_t* s, int32_t v) { s[v >> 6] &= ~(UINT64_C(1) << (v & 63)); }
+
+// The blocks (maximal pieces without a cut vertex) of a connected graph of three or more vertices.
+// Every cut vertex belongs to every connected dominating set, so a set is one choice per block:
+// the block's cut vertices, plus members among its other vertices that dominate those and keep the
+// block's part of the set connected. The problem splits into one problem per block.
+struct bloco {
+    std::vector<int32_t> vertices;  // the block's vertices by increasing number; local index = position
+    int32_t w = 0;                  // words of a set over the block's vertices
+    conjunto vizinhos;              // local open neighbourhoods, w words per vertex
+    conjunto cortes;                // local: the graph's cut vertices that lie in this block
+};
+
+// Splits the graph given by its global neighbourhood rows (palavras(n) words each) into blocks,
+// and marks the cut vertices in 'corte' (n entries).
+void separar_blocos(int32_t n, const conjunto& vizinhos, std::vector<bloco>& blocos,
+                    std::vector<char>& corte);
+
+// One question about a block: the smallest part of a connected dominating set inside it that
+// contains 'dentro' and avoids 'fora' (local sets), if its size is at most 'limite'.
+// 'parar_no_primeiro' answers yes or no only; otherwise the smallest such part is sought.
+// 'tamanho' is the size found (limite + 1 when there is none); 'testemunha' is that part.
+void resolver_bloco(const bloco& b, const conjunto& dentro, const conjunto& fora, int32_t limite,
+                    bool parar_no_primeiro, int32_t& tamanho, conjunto& testemunha, uint64_t& nos);

@@ -44,15 +44,13 @@ int executar() {
     inicializar_grafo(n, grafo, arquivo, situacao);
     if (situacao != leitura::ok)
         return falhar("ERRO! A matriz de adjacência é inválida!", saida_erro);
-    bool conexo;
-    verificar_conexo(n, grafo, conexo);
-    if (!conexo) return falhar("ERRO! O grafo não é conexo!", saida_desconexo);
-    std::vector<int32_t> estado(n, 0);
     std::vector<int32_t> resultado(n, 0);
     // Starting at n + 1 lets the whole vertex set be recorded, which only a single vertex needs.
     int32_t menor = n + 1;
-    for (int32_t v = 0; v < n; v++)
-        dominacao(0, v, n, estado.data(), grafo, n, 0, menor, resultado.data());
+    uint64_t nos = 0;
+    dominacao(n, grafo, menor, resultado.data(), nos);
+    // Any graph of one piece has a connected dominating set, so nothing recorded means several.
+    if (n > 0 && menor == n + 1) return falhar("ERRO! O grafo não é conexo!", saida_desconexo);
     escrever_relatorio(n, resultado.data());
     return saida_ok;
 }

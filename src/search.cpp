@@ -1,55 +1,208 @@
-// The search for the smallest connected dominating set, and the connectivity test that decides
-// whether there is one at all.
-#include <vector>
+// The search for the first smallest connected dominating set in the order of growing sets.
+//
+// Growing sets vertex by vertex from every start, candidates by increasing number, reaches every
+// connected set; the first smallest one reached is the set whose "greedy order" (its smallest
+// member, then repeatedly its smallest member next to those taken) comes first lexicographically.
+// So the answer is built one member at a time: the size k of the smallest sets is found first,
+// then each next member is the smallest candidate c for which some set of size k contains the
+// members so far and c and none of the vertices passed over. Such a question splits over the
+// graph's blocks, and only the blocks that it touches are asked again.
+#include <algorithm>
 
 #include "dominante.h"
 
-void verificar_conexo(int32_t n, const matriz& grafo, bool& conexo) {
-    std::vector<char> visto(n, 0);
-    std::vector<int32_t> fila;
-    if (n > 0) {
-        visto[0] = 1;
-        fila.push_back(0);
-    }
-    for (size_t k = 0; k < fila.size(); k++)
-        for (int32_t i = 0; i < n; i++)
-            if (grafo[fila[k]][i] == 1 && !visto[i]) {
-                visto[i] = 1;
-                fila.push_back(i);
+namespace {
+
+struct busca {
+    int32_t n, w;
+    conjunto vizinhos;  // global open neighbourhoods, w words per vertex
+    std::vector<int32_t> grau;
+    std::vector<bloco> blocos;
+    std::vector<char> corte;
+    std::vector<int32_t> bloco_de, local;  // for a vertex that is not a cut vertex: its block, its index
+    std::vector<conjunto> dentro, fora;    // per block, local: the vertices asked for and ruled out
+    std::vector<int32_t> otimo;            // per block: the size of its part under those conditions
+    std::vector<conjunto> testemunha;      // per block, local: one part of that size
+    uint64_t nos = 0;
+};
+
+const uint64_t* linha(const busca& s, int32_t v) { return &s.vizinhos[static_cast<size_t>(v) * s.w]; }
+
+void montar_vizinhos(int32_t n, const matriz& grafo, busca& s) {
+    s.n = n;
+    s.w = palavras(n);
+    s.vizinhos.assign(static_cast<size_t>(n) * s.w, 0);
+    s.grau.assign(n, 0);
+    for (int32_t i = 0; i < n; i++)
+        for (int32_t j = 0; j < n; j++)
+            if (grafo[i][j] == 1 && i != j) {
+                por(&s.vizinhos[static_cast<size_t>(i) * s.w], j);
+                s.grau[i]++;
             }
-    conexo = static_cast<int32_t>(fila.size()) == n;
 }
 
-// Every vertex after the first is taken among those already dominated, so every set that is
-// grown stays connected. Nothing is pruned: each connected set is reached once per order in
-// which its members can be added, and only a strictly smaller one replaces the record, so the
-// first smallest set in depth-first order, candidates by increasing number, is the one kept.
-void dominacao(int32_t profundidade, int32_t vertice, int32_t n, int32_t* estado,
-               const matriz& grafo, int32_t restantes, int32_t nivel, int32_t& menor,
-               int32_t* resultado) {
-    std::vector<int32_t> copia(n);
-    estado[vertice] = 2;
-    restantes--;
-    nivel++;
-    for (int32_t i = 0; i < n; i++) {
-        if (grafo[vertice][i] == 1 && estado[i] == 0) {
-            estado[i] = 1;
-            restantes--;
+bool conexo_por_bits(const busca& s) {
+    conjunto visto(s.w, 0);
+    std::vector<int32_t> fila{0};
+    por(visto.data(), 0);
+    for (size_t k = 0; k < fila.size(); k++)
+        for (int32_t u = 0; u < s.n; u++)
+            if (tem(linha(s, fila[k]), u) && !tem(visto.data(), u)) {
+                por(visto.data(), u);
+                fila.push_back(u);
+            }
+    return static_cast<int32_t>(fila.size()) == s.n;
+}
+
+void preparar_blocos(busca& s) {
+    separar_blocos(s.n, s.vizinhos, s.blocos, s.corte);
+    s.bloco_de.assign(s.n, -1);
+    s.local.assign(s.n, -1);
+    int32_t quantos = static_cast<int32_t>(s.blocos.size());
+    for (int32_t b = 0; b < quantos; b++)
+        for (int32_t i = 0; i < static_cast<int32_t>(s.blocos[b].vertices.size()); i++) {
+            int32_t v = s.blocos[b].vertices[i];
+            if (!s.corte[v]) {
+                s.bloco_de[v] = b;
+                s.local[v] = i;
+            }
         }
-        copia[i] = estado[i];
+    s.dentro.assign(quantos, {});
+    s.fora.assign(quantos, {});
+    s.otimo.assign(quantos, 0);
+    s.testemunha.assign(quantos, {});
+    for (int32_t b = 0; b < quantos; b++) {
+        const bloco& bl = s.blocos[b];
+        s.dentro[b].assign(bl.w, 0);
+        s.fora[b].assign(bl.w, 0);
+        resolver_bloco(bl, s.dentro[b], s.fora[b], static_cast<int32_t>(bl.vertices.size()), false,
+                       s.otimo[b], s.testemunha[b], s.nos);
     }
-    if (restantes != 0) {
-        for (int32_t i = 0; i < n; i++) {
-            if (estado[i] != 1) continue;
-            // 'i' is already dominated; the callee counts it off again when it chooses it.
-            dominacao(profundidade + 1, i, n, estado, grafo, restantes + 1, nivel, menor,
-                      resultado);
-            for (int32_t j = 0; j < n; j++) estado[j] = copia[j];
+}
+
+// A set of smallest size made of the cut vertices and each block's part.
+void montar_testemunha(const busca& s, conjunto& global) {
+    global.assign(s.w, 0);
+    for (int32_t v = 0; v < s.n; v++)
+        if (s.corte[v]) por(global.data(), v);
+    for (size_t b = 0; b < s.blocos.size(); b++)
+        for (size_t i = 0; i < s.blocos[b].vertices.size(); i++)
+            if (tem(s.testemunha[b].data(), static_cast<int32_t>(i)))
+                por(global.data(), s.blocos[b].vertices[i]);
+}
+
+// Asks whether a smallest set still exists once 'pedido' (if not -1) is asked for and 'excluidos'
+// are ruled out besides the current conditions; if so, or if 'sem_perguntar' says it is known,
+// the conditions become the current ones.
+bool perguntar(busca& s, int32_t pedido, const std::vector<int32_t>& excluidos, bool sem_perguntar) {
+    std::vector<int32_t> tocados;
+    std::vector<conjunto> novo_dentro, novo_fora;
+    auto tocar = [&](int32_t b) {
+        auto achado = std::find(tocados.begin(), tocados.end(), b);
+        if (achado != tocados.end()) return static_cast<size_t>(achado - tocados.begin());
+        tocados.push_back(b);
+        novo_dentro.push_back(s.dentro[b]);
+        novo_fora.push_back(s.fora[b]);
+        return tocados.size() - 1;
+    };
+    for (int32_t v : excluidos) {
+        if (s.corte[v]) return false;  // a cut vertex is in every connected dominating set
+        por(novo_fora[tocar(s.bloco_de[v])].data(), s.local[v]);
+    }
+    if (pedido >= 0 && !s.corte[pedido]) por(novo_dentro[tocar(s.bloco_de[pedido])].data(), s.local[pedido]);
+    std::vector<conjunto> partes(tocados.size());
+    for (size_t t = 0; t < tocados.size() && !sem_perguntar; t++) {
+        int32_t b = tocados[t], tamanho;
+        resolver_bloco(s.blocos[b], novo_dentro[t], novo_fora[t], s.otimo[b], true, tamanho,
+                       partes[t], s.nos);
+        if (tamanho > s.otimo[b]) return false;
+    }
+    for (size_t t = 0; t < tocados.size(); t++) {
+        int32_t b = tocados[t];
+        s.dentro[b] = novo_dentro[t];
+        s.fora[b] = novo_fora[t];
+        if (!sem_perguntar) s.testemunha[b] = partes[t];
+    }
+    return true;
+}
+
+int32_t menor_membro(const conjunto& a, const conjunto& b, int32_t w) {
+    for (int32_t k = 0; k < w; k++)
+        if (a[k] & b[k]) return k * 64 + __builtin_ctzll(a[k] & b[k]);
+    return -1;
+}
+
+// The first member: the smallest vertex that starts some smallest set, ruling out all below it.
+// A leaf is in no smallest set. The known set holds every cut vertex, so no start tried here
+// passes over one.
+int32_t escolher_inicio(busca& s) {
+    conjunto global, todos(s.w, ~UINT64_C(0));
+    montar_testemunha(s, global);
+    int32_t conhecido = menor_membro(global, todos, s.w);
+    std::vector<int32_t> abaixo;
+    for (int32_t v = 0; v < conhecido; v++) {
+        if (s.grau[v] > 1 && perguntar(s, v, abaixo, false)) return v;
+        abaixo.push_back(v);
+    }
+    abaixo.resize(conhecido);
+    for (int32_t v = 0; v < conhecido; v++) abaixo[v] = v;
+    perguntar(s, conhecido, abaixo, true);
+    return conhecido;
+}
+
+// Takes members one at a time until the set dominates the graph.
+void reconstruir(busca& s, int32_t inicio, int32_t* resultado, int32_t& menor) {
+    conjunto escolhidos(s.w, 0), dominados(s.w, 0), passados(s.w, 0), global;
+    for (int32_t v = 0; v < inicio; v++) por(passados.data(), v);
+    auto escolher = [&](int32_t v) {
+        por(escolhidos.data(), v);
+        por(dominados.data(), v);
+        for (int32_t k = 0; k < s.w; k++) dominados[k] |= linha(s, v)[k];
+    };
+    escolher(inicio);
+    int32_t tamanho = 1;
+    for (;;) {
+        int32_t faltando = 0;
+        for (int32_t v = 0; v < s.n; v++) faltando += !tem(dominados.data(), v);
+        if (faltando == 0) break;
+        montar_testemunha(s, global);
+        conjunto candidatos(s.w);
+        for (int32_t k = 0; k < s.w; k++) candidatos[k] = dominados[k] & ~escolhidos[k] & ~passados[k];
+        int32_t conhecido = menor_membro(candidatos, global, s.w), escolhido = conhecido;
+        std::vector<int32_t> abaixo;
+        for (int32_t c = 0; c < conhecido; c++) {
+            if (!tem(candidatos.data(), c)) continue;
+            if (s.grau[c] > 1 && perguntar(s, c, abaixo, false)) {
+                escolhido = c;
+                break;
+            }
+            abaixo.push_back(c);
         }
-    } else if (nivel < menor) {
-        menor = nivel;
-        for (int32_t i = 0; i < n; i++) resultado[i] = estado[i] == 2 ? 1 : 0;
+        if (escolhido == conhecido) perguntar(s, conhecido, abaixo, true);
+        for (int32_t c : abaixo) por(passados.data(), c);
+        escolher(escolhido);
+        tamanho++;
     }
-    if (profundidade == 0)
-        for (int32_t i = 0; i < n; i++) estado[i] = 0;
+    menor = tamanho;
+    for (int32_t v = 0; v < s.n; v++) resultado[v] = tem(escolhidos.data(), v) ? 1 : 0;
+}
+
+}  // namespace
+
+void dominacao(int32_t n, const matriz& grafo, int32_t& menor, int32_t* resultado, uint64_t& nos) {
+    if (n == 0) return;
+    busca s;
+    montar_vizinhos(n, grafo, s);
+    if (!conexo_por_bits(s)) return;
+    for (int32_t v = 0; v < n; v++) resultado[v] = 0;
+    // A vertex next to all others is a set of one; only then can a set have a single member.
+    for (int32_t v = 0; v < n; v++)
+        if (s.grau[v] == n - 1) {
+            menor = 1;
+            resultado[v] = 1;
+            return;
+        }
+    preparar_blocos(s);
+    reconstruir(s, escolher_inicio(s), resultado, menor);
+    nos = s.nos;
 }

@@ -37,9 +37,12 @@ class Busca : public testing::TestWithParam<caso_busca> {};
 
 TEST_P(Busca, RegistraOPrimeiroMenorConjunto) {
     const caso_busca& caso = GetParam();
-    int32_t menor;
-    EXPECT_EQ(resolver(montar_grafo(caso.n, caso.lista), menor), caso.membros);
+    matriz grafo = montar_grafo(caso.n, caso.lista);
+    int32_t menor, menor_simples;
+    EXPECT_EQ(resolver(grafo, menor), caso.membros);
     EXPECT_EQ(menor, static_cast<int32_t>(caso.membros.size()));
+    EXPECT_EQ(resolver_simples(grafo, menor_simples), caso.membros) << "the plain search";
+    EXPECT_EQ(menor_simples, menor);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Busca, testing::ValuesIn(casos),
@@ -52,28 +55,25 @@ TEST(Busca, SoOValorUmEAresta) {
     EXPECT_EQ(resolver(grafo, menor), std::vector<int32_t>{2});
 }
 
-TEST(Busca, EstadoVoltaAZeroDepoisDeCadaPartida) {
+TEST(Busca, GrafoEmPedacosNaoRegistraNada) {
+    // The pair 0-1 holds 2, so vertex 1 only reaches 0 through nothing: three pieces in all.
+    const matriz grafos[] = {montar_grafo(2, {}), montar_grafo(4, {{0, 1}, {2, 3}}),
+                             {{0, 2, 1}, {2, 0, 0}, {1, 0, 0}}};
+    for (const matriz& grafo : grafos) {
+        int32_t menor;
+        EXPECT_TRUE(resolver(grafo, menor).empty());
+        EXPECT_EQ(menor, static_cast<int32_t>(grafo.size()) + 1);
+    }
+}
+
+TEST(BuscaSimples, EstadoVoltaAZeroDepoisDeCadaPartida) {
     matriz grafo = montar_grafo(5, {{0, 1}, {1, 2}, {2, 3}, {3, 4}});
     std::vector<int32_t> estado(5, 0), resultado(5, 0);
     int32_t menor = 6;
     for (int32_t v = 0; v < 5; v++) {
-        dominacao(0, v, 5, estado.data(), grafo, 5, 0, menor, resultado.data());
+        dominacao_simples(0, v, 5, estado.data(), grafo, 5, 0, menor, resultado.data());
         EXPECT_EQ(estado, std::vector<int32_t>(5, 0)) << "after the start at " << v;
     }
-}
-
-TEST(Conexo, DistingueGrafosEmUmEEmVariosPedacos) {
-    bool conexo;
-    verificar_conexo(0, {}, conexo);
-    EXPECT_TRUE(conexo);
-    verificar_conexo(1, {{0}}, conexo);
-    EXPECT_TRUE(conexo);
-    verificar_conexo(4, montar_grafo(4, {{0, 3}, {3, 1}, {1, 2}}), conexo);
-    EXPECT_TRUE(conexo);
-    verificar_conexo(4, montar_grafo(4, {{0, 1}, {2, 3}}), conexo);
-    EXPECT_FALSE(conexo);
-    verificar_conexo(3, {{0, 2, 1}, {2, 0, 0}, {1, 0, 0}}, conexo);
-    EXPECT_FALSE(conexo) << "a pair holding 2 is no edge";
 }
 
 }  // namespace

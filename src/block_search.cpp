@@ -1,0 +1,264 @@
+// Branch and bound for one block: the smallest connected part of a dominating set inside it.
+//
+// The part grows from one of its vertices through neighbours only, so it is connected at every
+// node. A node branches on one vertex next to the part: it joins, or it is ruled out for the rest
+// of that branch. Bounds on the vertices still needed cut branches that cannot reach the limit.
+//
+// The caller guarantees that the whole dominating set has two or more vertices. Then every vertex
+// that must be dominated needs a member among its neighbours (a member itself is joined to another
+// member), which is what the coverage bound counts.
+#include <cmath>
+
+#include "dominante.h"
+
+namespace {
+
+struct contexto {
+    const bloco& b;
+    int32_t m, w;
+    conjunto alvos;         // the block's vertices that are not cut vertices: they must be dominated
+    conjunto obrigatorios;  // vertices that must join: the cut vertices and those asked for
+    int32_t limite;         // largest size still of interest
+    bool parar_no_primeiro;
+    bool achou = false;
+    int32_t melhor;
+    conjunto testemunha;
+    uint64_t nos = 0;
+    conjunto pilha;                // per depth: the part, the ruled-out vertices, the dominated ones
+    std::vector<int32_t> cobre;    // per vertex: how many undominated vertices it would dominate
+    conjunto trabalho;             // scratch sets, 6 of them
+};
+
+const uint64_t* vizinhos_de(const contexto& c, int32_t v) {
+    return &c.b.vizinhos[static_cast<size_t>(v) * c.w];
+}
+
+uint64_t* nivel(contexto& c, int32_t prof, int32_t qual) {
+    return &c.pilha[(static_cast<size_t>(prof) * 3 + qual) * c.w];
+}
+
+uint64_t* rascunho(contexto& c, int32_t qual) { return &c.trabalho[static_cast<size_t>(qual) * c.w]; }
+
+bool vazio(const uint64_t* s, int32_t w) {
+    for (int32_t k = 0; k < w; k++)
+        if (s[k]) return false;
+    return true;
+}
+
+int32_t contar_comum(const uint64_t* a, const uint64_t* s, int32_t w) {
+    int32_t total = 0;
+    for (int32_t k = 0; k < w; k++) total += __builtin_popcountll(a[k] & s[k]);
+    return total;
+}
+
+// Calls f(v) for every v in s, by increasing number.
+template <typename F>
+void para_cada(const uint64_t* s, int32_t w, F f) {
+    for (int32_t k = 0; k < w; k++)
+        for (uint64_t resto = s[k]; resto; resto &= resto - 1) f(k * 64 + __builtin_ctzll(resto));
+}
+
+// Vertices still needed by the undominated ones and the required ones that are not in the part:
+// a vertex first dominated from the i-th ring of vertices around the part, or a required vertex
+// in that ring, needs i more members. Returns limite + 1 when some of them cannot be reached.
+int32_t limite_por_distancia(contexto& c, const uint64_t* parte, const uint64_t* fora,
+                             const uint64_t* dominados, const uint64_t* sem_dono,
+                             const uint64_t* faltam, int32_t folga) {
+    int32_t w = c.w;
+    uint64_t *anel = rascunho(c, 2), *visto = rascunho(c, 3), *resto_u = rascunho(c, 4),
+             *resto_f = rascunho(c, 5), *alcance = rascunho(c, 6);
+    for (int32_t k = 0; k < w; k++) {
+        anel[k] = dominados[k] & ~parte[k] & ~fora[k];
+        visto[k] = dominados[k];
+        resto_u[k] = sem_dono[k];
+        resto_f[k] = faltam[k];
+    }
+    for (int32_t i = 1; i <= folga; i++) {
+        if (vazio(anel, w)) return folga + 1;
+        for (int32_t k = 0; k < w; k++) alcance[k] = 0;
+        para_cada(anel, w, [&](int32_t v) {
+            const uint64_t* linha = vizinhos_de(c, v);
+            for (int32_t k = 0; k < w; k++) alcance[k] |= linha[k];
+        });
+        bool resta = false;
+        for (int32_t k = 0; k < w; k++) {
+            resto_u[k] &= ~alcance[k];
+            resto_f[k] &= ~anel[k];
+            if (resto_u[k] | resto_f[k]) resta = true;
+        }
+        if (!resta) return i;
+        for (int32_t k = 0; k < w; k++) {
+            anel[k] = alcance[k] & ~visto[k] & ~fora[k];
+            visto[k] |= anel[k];
+        }
+    }
+    return folga + 1;
+}
+
+// Each undominated vertex needs a new member among its neighbours that are not ruled out; one
+// member dominates at most 'cobre' of them, so the shares 1 / (best cover among its possible
+// dominators) add up to a lower bound. Returns -1 when a vertex has no possible dominator left,
+// and fills 'forcados' with the dominators that are the only one left for some vertex.
+int32_t limite_por_cobertura(contexto& c, const uint64_t* parte, const uint64_t* fora,
+                             const uint64_t* sem_dono, uint64_t* forcados) {
+    int32_t w = c.w;
+    for (int32_t k = 0; k < w; k++) forcados[k] = 0;
+    for (int32_t v = 0; v < c.m; v++)
+        c.cobre[v] = tem(fora, v) || tem(parte, v) ? 0 : contar_comum(vizinhos_de(c, v), sem_dono, w);
+    double soma = 0;
+    bool impossivel = false;
+    para_cada(sem_dono, w, [&](int32_t u) {
+        const uint64_t* linha = vizinhos_de(c, u);
+        int32_t maior = 0, opcoes = 0, unica = -1;
+        for (int32_t k = 0; k < w; k++)
+            for (uint64_t resto = linha[k] & ~fora[k]; resto; resto &= resto - 1) {
+                int32_t x = k * 64 + __builtin_ctzll(resto);
+                opcoes++;
+                unica = x;
+                if (c.cobre[x] > maior) maior = c.cobre[x];
+            }
+        if (opcoes == 0) impossivel = true;
+        else soma += 1.0 / maior;
+        if (opcoes == 1) por(forcados, unica);
+    });
+    if (impossivel) return -1;
+    return static_cast<int32_t>(std::ceil(soma - 1e-9));
+}
+
+void registrar(contexto& c, const uint64_t* parte, int32_t tamanho) {
+    if (tamanho >= c.melhor) return;
+    c.melhor = tamanho;
+    c.testemunha.assign(parte, parte + c.w);
+    if (c.parar_no_primeiro) c.achou = true;
+    else c.limite = tamanho - 1;
+}
+
+// The vertex next to the part to branch on: a required one if any (it must join, so there is no
+// second branch), else the one that would dominate the most undominated vertices.
+int32_t escolher(contexto& c, const uint64_t* borda, const uint64_t* faltam, bool& forcado) {
+    int32_t melhor_v = -1, melhor_cobre = -1;
+    forcado = false;
+    for (int32_t k = 0; k < c.w; k++)
+        if (borda[k] & faltam[k]) {
+            forcado = true;
+            return k * 64 + __builtin_ctzll(borda[k] & faltam[k]);
+        }
+    para_cada(borda, c.w, [&](int32_t v) {
+        if (c.cobre[v] > melhor_cobre) {
+            melhor_cobre = c.cobre[v];
+            melhor_v = v;
+        }
+    });
+    return melhor_v;
+}
+
+void explorar(contexto& c, int32_t prof, int32_t tamanho) {
+    c.nos++;
+    int32_t w = c.w;
+    const uint64_t *parte = nivel(c, prof, 0), *fora = nivel(c, prof, 1), *dominados = nivel(c, prof, 2);
+    uint64_t *sem_dono = rascunho(c, 0), *faltam = rascunho(c, 1);
+    bool completo = true;
+    for (int32_t k = 0; k < w; k++) {
+        sem_dono[k] = c.alvos[k] & ~dominados[k];
+        faltam[k] = c.obrigatorios[k] & ~parte[k];
+        if (sem_dono[k] | faltam[k]) completo = false;
+    }
+    if (completo) {
+        registrar(c, parte, tamanho);
+        return;
+    }
+    int32_t folga = c.limite - tamanho;
+    if (folga <= 0) return;
+    uint64_t* forcados = rascunho(c, 7);
+    int32_t por_cobertura = limite_por_cobertura(c, parte, fora, sem_dono, forcados);
+    if (por_cobertura < 0 || por_cobertura > folga) return;
+    for (int32_t k = 0; k < w; k++) faltam[k] |= forcados[k];
+    if (limite_por_distancia(c, parte, fora, dominados, sem_dono, faltam, folga) > folga) return;
+
+    uint64_t* borda = rascunho(c, 2);
+    for (int32_t k = 0; k < w; k++) borda[k] = dominados[k] & ~parte[k] & ~fora[k];
+    bool forcado;
+    int32_t v = escolher(c, borda, faltam, forcado);
+    if (v < 0) return;
+
+    uint64_t *parte2 = nivel(c, prof + 1, 0), *fora2 = nivel(c, prof + 1, 1),
+             *dominados2 = nivel(c, prof + 1, 2);
+    const uint64_t* linha = vizinhos_de(c, v);
+    for (int32_t k = 0; k < w; k++) {
+        parte2[k] = parte[k];
+        fora2[k] = fora[k];
+        dominados2[k] = dominados[k] | linha[k];
+    }
+    por(parte2, v);
+    explorar(c, prof + 1, tamanho + 1);
+    if (forcado || c.achou) return;
+    for (int32_t k = 0; k < w; k++) {
+        parte2[k] = parte[k];
+        fora2[k] = fora[k];
+        dominados2[k] = dominados[k];
+    }
+    por(fora2, v);
+    explorar(c, prof + 1, tamanho);
+}
+
+// Starts the part at vertex 'raiz', with 'fora' ruled out.
+void partir_de(contexto& c, int32_t raiz, const uint64_t* fora) {
+    uint64_t *parte = nivel(c, 0, 0), *fora0 = nivel(c, 0, 1), *dominados = nivel(c, 0, 2);
+    const uint64_t* linha = vizinhos_de(c, raiz);
+    for (int32_t k = 0; k < c.w; k++) {
+        parte[k] = 0;
+        fora0[k] = fora[k];
+        dominados[k] = linha[k];
+    }
+    por(parte, raiz);
+    por(dominados, raiz);
+    explorar(c, 0, 1);
+}
+
+}  // namespace
+
+void resolver_bloco(const bloco& b, const conjunto& dentro, const conjunto& fora, int32_t limite,
+                    bool parar_no_primeiro, int32_t& tamanho, conjunto& testemunha, uint64_t& nos) {
+    int32_t m = static_cast<int32_t>(b.vertices.size());
+    contexto c{b, m, b.w, conjunto(b.w, 0), conjunto(b.w, 0), limite, parar_no_primeiro, false,
+               limite + 1, {}, 0, {}, {}, {}};
+    c.pilha.assign(static_cast<size_t>(2 * m + 2) * 3 * c.w, 0);
+    c.cobre.assign(m, 0);
+    c.trabalho.assign(static_cast<size_t>(8) * c.w, 0);
+    for (int32_t v = 0; v < m; v++)
+        if (!tem(b.cortes.data(), v)) por(c.alvos.data(), v);
+    bool contraditorio = false;
+    for (int32_t k = 0; k < c.w; k++) {
+        c.obrigatorios[k] = b.cortes[k] | dentro[k];
+        if (c.obrigatorios[k] & fora[k]) contraditorio = true;
+    }
+    if (!contraditorio && !vazio(c.obrigatorios.data(), c.w)) {
+        int32_t raiz = -1;
+        para_cada(c.obrigatorios.data(), c.w, [&](int32_t v) { if (raiz < 0) raiz = v; });
+        partir_de(c, raiz, fora.data());
+    } else if (!contraditorio) {
+        // Nothing is required: some neighbour of the vertex with the fewest possible dominators
+        // is a member; try each, ruling out those already tried.
+        int32_t alvo = -1, menos = m + 1;
+        for (int32_t v = 0; v < m; v++) {
+            int32_t opcoes = 0;
+            for (int32_t k = 0; k < c.w; k++)
+                opcoes += __builtin_popcountll(vizinhos_de(c, v)[k] & ~fora[k]);
+            if (opcoes < menos) {
+                menos = opcoes;
+                alvo = v;
+            }
+        }
+        conjunto tentados(fora);
+        const uint64_t* opcoes = vizinhos_de(c, alvo);
+        for (int32_t k = 0; k < c.w && !c.achou; k++)
+            for (uint64_t resto = opcoes[k] & ~fora[k]; resto && !c.achou; resto &= resto - 1) {
+                int32_t raiz = k * 64 + __builtin_ctzll(resto);
+                partir_de(c, raiz, tentados.data());
+                por(tentados.data(), raiz);
+            }
+    }
+    tamanho = c.melhor;
+    testemunha = c.testemunha;
+    nos += c.nos;
+}

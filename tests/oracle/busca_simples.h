@@ -1,0 +1,15 @@
+// The plain exhaustive search: every connected set grown in every order, nothing pruned.
+#pragma once
+
+#include "dominante.h"
+
+// One step of the search, started once from every vertex with profundidade 0, restantes n and
+// nivel 0; see dominacao for what 'menor' and 'resultado' end up holding.
+//   estado[v]: 0 = not yet dominated, 1 = dominated by a chosen neighbour, 2 = chosen.
+//   restantes: vertices not yet dominated, 'vertice' counted among them.
+//   nivel: vertices chosen before this call.
+// 'podar' skips the calls that could only record a set no smaller than 'menor': the record is
+// the same, far sooner, which lets the tests use it on larger graphs.
+void dominacao_simples(int32_t profundidade, int32_t vertice, int32_t n, int32_t* estado,
+                       const matriz& grafo, int32_t restantes, int32_t nivel, int32_t& menor,
+                       int32_t* resultado, bool podar = false);

@@ -1,0 +1,159 @@
+// The fast search against the plain one on many generated graphs, and a certificate check of
+// every answer: the set dominates, is connected, and has the size recorded.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "apoio.h"
+
+namespace {
+
+// The graph in the input file's format, so that a failure can be replayed with the program.
+std::string como_arquivo(const matriz& grafo) {
+    std::ostringstream texto;
+    int32_t n = static_cast<int32_t>(grafo.size());
+    texto << n << "\n";
+    for (int32_t r = 0; r + 1 < n; r++) {
+        for (int32_t c = r + 1; c < n; c++) texto << grafo[r][c] << (c + 1 < n ? " " : "\n");
+    }
+    return texto.str();
+}
+
+// An independent check of an answer: every vertex in the set or next to a member, and the
+// members joined to one another.
+void verificar_certificado(const matriz& grafo, const std::vector<int32_t>& membros) {
+    int32_t n = static_cast<int32_t>(grafo.size());
+    std::vector<char> membro(n, 0), visto(n, 0);
+    for (int32_t v : membros) membro[v] = 1;
+    for (int32_t v = 0; v < n; v++) {
+        bool dominado = membro[v];
+        for (int32_t u = 0; u < n && !dominado; u++) dominado = membro[u] && grafo[u][v] == 1;
+        ASSERT_TRUE(dominado) << "vertex " << v << " is not dominated";
+    }
+    std::vector<int32_t> fila{membros[0]};
+    visto[membros[0]] = 1;
+    for (size_t k = 0; k < fila.size(); k++)
+        for (int32_t u = 0; u < n; u++)
+            if (membro[u] && !visto[u] && grafo[fila[k]][u] == 1) {
+                visto[u] = 1;
+                fila.push_back(u);
+            }
+    ASSERT_EQ(fila.size(), membros.size()) << "the set is not connected";
+}
+
+void comparar(const matriz& grafo, const std::string& origem, bool podar = true) {
+    int32_t menor, menor_simples;
+    std::vector<int32_t> rapido = resolver(grafo, menor);
+    std::vector<int32_t> simples = resolver_simples(grafo, menor_simples, podar);
+    ASSERT_EQ(rapido, simples) << origem << "\n" << como_arquivo(grafo);
+    ASSERT_EQ(menor, menor_simples) << origem << "\n" << como_arquivo(grafo);
+    if (!rapido.empty()) {
+        verificar_certificado(grafo, rapido);
+        ASSERT_EQ(static_cast<int32_t>(rapido.size()), menor);
+    }
+}
+
+matriz aleatorio(int32_t n, double p, std::mt19937_64& gerador) {
+    std::bernoulli_distribution aresta(p);
+    matriz grafo(n, std::vector<int32_t>(n, 0));
+    for (int32_t r = 0; r < n; r++)
+        for (int32_t c = r + 1; c < n; c++) grafo[r][c] = grafo[c][r] = aresta(gerador) ? 1 : 0;
+    return grafo;
+}
+
+matriz arvore(int32_t n, std::mt19937_64& gerador) {
+    arestas lista;
+    for (int32_t v = 1; v < n; v++)
+        lista.push_back({std::uniform_int_distribution<int32_t>(0, v - 1)(gerador), v});
+    // Labels in random order, so that the tree's shape does not follow the numbering.
+    std::vector<int32_t> rotulo(n);
+    for (int32_t v = 0; v < n; v++) rotulo[v] = v;
+    std::shuffle(rotulo.begin(), rotulo.end(), gerador);
+    for (auto& [a, b] : lista) a = rotulo[a], b = rotulo[b];
+    return montar_grafo(n, lista);
+}
+
+matriz disco_unitario(int32_t n, double raio, std::mt19937_64& gerador) {
+    std::uniform_real_distribution<double> coordenada(0, 1);
+    std::vector<double> x(n), y(n);
+    for (int32_t v = 0; v < n; v++) x[v] = coordenada(gerador), y[v] = coordenada(gerador);
+    matriz grafo(n, std::vector<int32_t>(n, 0));
+    for (int32_t a = 0; a < n; a++)
+        for (int32_t b = a + 1; b < n; b++)
+            grafo[a][b] = grafo[b][a] = std::hypot(x[a] - x[b], y[a] - y[b]) <= raio ? 1 : 0;
+    return grafo;
+}
+
+matriz grade(int32_t linhas, int32_t colunas) {
+    arestas lista;
+    for (int32_t r = 0; r < linhas; r++)
+        for (int32_t c = 0; c < colunas; c++) {
+            if (c + 1 < colunas) lista.push_back({r * colunas + c, r * colunas + c + 1});
+            if (r + 1 < linhas) lista.push_back({r * colunas + c, (r + 1) * colunas + c});
+        }
+    return montar_grafo(linhas * colunas, lista);
+}
+
+matriz ciclo(int32_t n) {
+    arestas lista;
+    for (int32_t v = 0; v < n; v++) lista.push_back({v, (v + 1) % n});
+    return montar_grafo(n, lista);
+}
+
+constexpr uint64_t semente = 20261218;
+
+TEST(Diferencial, GrafosAleatoriosDeAteOnzeVertices) {
+    std::mt19937_64 gerador(semente);
+    for (int32_t rodada = 0; rodada < 3000; rodada++) {
+        int32_t n = 1 + rodada % 11;
+        double p = 0.1 + 0.1 * ((rodada / 11) % 9);
+        std::ostringstream origem;
+        origem << "seed " << semente << ", round " << rodada << ", n " << n << ", p " << p;
+        ASSERT_NO_FATAL_FAILURE(comparar(aleatorio(n, p, gerador), origem.str()));
+    }
+}
+
+TEST(Diferencial, ArvoresCiclosGradesEDiscos) {
+    std::mt19937_64 gerador(semente + 1);
+    for (int32_t rodada = 0; rodada < 300; rodada++) {
+        int32_t n = 2 + rodada % 10;
+        std::ostringstream origem;
+        origem << "seed " << semente + 1 << ", round " << rodada << ", n " << n;
+        ASSERT_NO_FATAL_FAILURE(comparar(arvore(n, gerador), "tree, " + origem.str()));
+        ASSERT_NO_FATAL_FAILURE(comparar(disco_unitario(n, 0.45, gerador), "disk, " + origem.str()));
+    }
+    for (int32_t n = 3; n <= 11; n++) ASSERT_NO_FATAL_FAILURE(comparar(ciclo(n), "cycle"));
+    for (auto [l, c] : {std::pair{2, 2}, {2, 5}, {3, 3}, {3, 4}, {2, 6}})
+        ASSERT_NO_FATAL_FAILURE(comparar(grade(l, c), "grid"));
+}
+
+TEST(Diferencial, TodosOsGrafosRotuladosDeAteSeisVertices) {
+    // Labels decide which of several smallest sets is reported, so every labelling counts.
+    for (int32_t n = 1; n <= 6; n++) {
+        int32_t pares = n * (n - 1) / 2;
+        for (uint32_t codigo = 0; codigo < (1u << pares); codigo++) {
+            matriz grafo(n, std::vector<int32_t>(n, 0));
+            for (int32_t r = 0, bit = 0; r < n; r++)
+                for (int32_t c = r + 1; c < n; c++, bit++)
+                    grafo[r][c] = grafo[c][r] = (codigo >> bit) & 1;
+            ASSERT_NO_FATAL_FAILURE(comparar(grafo, "all graphs, n " + std::to_string(n), false));
+        }
+    }
+}
+
+TEST(Diferencial, CorteNoTamanhoNaoMudaOQueASimplesRegistra) {
+    // The differential runs lean on the plain search with its size cut; it must equal the uncut one.
+    std::mt19937_64 gerador(semente + 2);
+    for (int32_t rodada = 0; rodada < 300; rodada++) {
+        matriz grafo = aleatorio(3 + rodada % 6, 0.3 + 0.05 * (rodada % 8), gerador);
+        int32_t menor_podado, menor;
+        ASSERT_EQ(resolver_simples(grafo, menor_podado, true), resolver_simples(grafo, menor, false))
+            << como_arquivo(grafo);
+        ASSERT_EQ(menor_podado, menor);
+    }
+}
+
+}  // namespace
