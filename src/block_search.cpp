@@ -45,12 +45,6 @@ bool vazio(const uint64_t* s, int32_t w) {
     return true;
 }
 
-int32_t contar_comum(const uint64_t* a, const uint64_t* s, int32_t w) {
-    int32_t total = 0;
-    for (int32_t k = 0; k < w; k++) total += __builtin_popcountll(a[k] & s[k]);
-    return total;
-}
-
 // Calls f(v) for every v in s, by increasing number.
 template <typename F>
 void para_cada(const uint64_t* s, int32_t w, F f) {
@@ -95,16 +89,30 @@ int32_t limite_por_distancia(contexto& c, const uint64_t* parte, const uint64_t*
     return folga + 1;
 }
 
+// How many undominated vertices v can be charged with if it joins. A vertex whose neighbours
+// (not ruled out) are all undominated is not next to the part, so it joins through one of them:
+// that neighbour is charged to its own parent on the way to the part, not to v, hence one less.
+int32_t cobertura(const contexto& c, int32_t v, const uint64_t* fora, const uint64_t* sem_dono) {
+    const uint64_t* linha = vizinhos_de(c, v);
+    int32_t total = 0;
+    bool so_sem_dono = true;
+    for (int32_t k = 0; k < c.w; k++) {
+        total += __builtin_popcountll(linha[k] & sem_dono[k]);
+        if (linha[k] & ~fora[k] & ~sem_dono[k]) so_sem_dono = false;
+    }
+    return so_sem_dono ? total - 1 : total;
+}
+
 // Each undominated vertex needs a new member among its neighbours that are not ruled out; one
-// member dominates at most 'cobre' of them, so the shares 1 / (best cover among its possible
-// dominators) add up to a lower bound. Returns -1 when a vertex has no possible dominator left,
+// member is charged with at most 'cobre' of them, so the shares 1 / (best cover among its
+// possible dominators) add up to a lower bound. Returns -1 when a vertex has no possible dominator left,
 // and fills 'forcados' with the dominators that are the only one left for some vertex.
 int32_t limite_por_cobertura(contexto& c, const uint64_t* parte, const uint64_t* fora,
                              const uint64_t* sem_dono, uint64_t* forcados) {
     int32_t w = c.w;
     for (int32_t k = 0; k < w; k++) forcados[k] = 0;
     for (int32_t v = 0; v < c.m; v++)
-        c.cobre[v] = tem(fora, v) || tem(parte, v) ? 0 : contar_comum(vizinhos_de(c, v), sem_dono, w);
+        c.cobre[v] = tem(fora, v) || tem(parte, v) ? 0 : cobertura(c, v, fora, sem_dono);
     double soma = 0;
     bool impossivel = false;
     para_cada(sem_dono, w, [&](int32_t u) {
@@ -117,7 +125,7 @@ int32_t limite_por_cobertura(contexto& c, const uint64_t* parte, const uint64_t*
                 unica = x;
                 if (c.cobre[x] > maior) maior = c.cobre[x];
             }
-        if (opcoes == 0) impossivel = true;
+        if (maior == 0) impossivel = true;
         else soma += 1.0 / maior;
         if (opcoes == 1) por(forcados, unica);
     });
