@@ -225,19 +225,20 @@ void partir_de(contexto& c, int32_t raiz, const uint64_t* fora) {
 
 }  // namespace
 
-void resolver_bloco(const bloco& b, const conjunto& dentro, const conjunto& fora, int32_t limite,
-                    bool parar_no_primeiro, int32_t& tamanho, conjunto& testemunha, uint64_t& nos) {
+void resolver_bloco(const bloco& b, const condicoes& pedido, int32_t limite, bool parar_no_primeiro,
+                    int32_t& tamanho, conjunto& testemunha, uint64_t& nos) {
     int32_t m = static_cast<int32_t>(b.vertices.size());
     contexto c{b, m, b.w, conjunto(b.w, 0), conjunto(b.w, 0), limite, parar_no_primeiro, false,
                limite + 1, {}, 0, {}, {}, {}};
     c.pilha.assign(static_cast<size_t>(2 * m + 2) * 3 * c.w, 0);
     c.cobre.assign(m, 0);
     c.trabalho.assign(static_cast<size_t>(8) * c.w, 0);
+    const conjunto& fora = pedido.fora;
     for (int32_t v = 0; v < m; v++)
         if (!tem(b.cortes.data(), v)) por(c.alvos.data(), v);
     bool contraditorio = false;
     for (int32_t k = 0; k < c.w; k++) {
-        c.obrigatorios[k] = b.cortes[k] | dentro[k];
+        c.obrigatorios[k] = b.cortes[k] | pedido.dentro[k];
         if (c.obrigatorios[k] & fora[k]) contraditorio = true;
     }
     if (!contraditorio && !vazio(c.obrigatorios.data(), c.w)) {

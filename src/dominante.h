@@ -57,9 +57,15 @@ struct bloco {
 void separar_blocos(int32_t n, const conjunto& vizinhos, std::vector<bloco>& blocos,
                     std::vector<char>& corte);
 
+// What a question about one block asks of its part of the set (local sets of the block).
+struct condicoes {
+    conjunto dentro;  // vertices the part must contain
+    conjunto fora;    // vertices it must avoid
+};
+
 // One question about a block: the smallest part of a connected dominating set inside it that
-// contains 'dentro' and avoids 'fora' (local sets), if its size is at most 'limite'.
-// 'parar_no_primeiro' answers yes or no only; otherwise the smallest such part is sought.
-// 'tamanho' is the size found (limite + 1 when there is none); 'testemunha' is that part.
-void resolver_bloco(const bloco& b, const conjunto& dentro, const conjunto& fora, int32_t limite,
-                    bool parar_no_primeiro, int32_t& tamanho, conjunto& testemunha, uint64_t& nos);
+// meets 'pedido', if its size is at most 'limite'. 'parar_no_primeiro' answers yes or no only;
+// otherwise the smallest such part is sought. 'tamanho' is the size found (limite + 1 when there
+// is none) and 'testemunha' that part.
+void resolver_bloco(const bloco& b, const condicoes& pedido, int32_t limite, bool parar_no_primeiro,
+                    int32_t& tamanho, conjunto& testemunha, uint64_t& nos);

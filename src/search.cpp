@@ -20,7 +20,7 @@ struct busca {
     std::vector<bloco> blocos;
     std::vector<char> corte;
     std::vector<int32_t> bloco_de, local;  // for a vertex that is not a cut vertex: its block, its index
-    std::vector<conjunto> dentro, fora;    // per block, local: the vertices asked for and ruled out
+    std::vector<condicoes> pedidos;        // per block: what the members chosen so far ask of it
     std::vector<int32_t> otimo;            // per block: the size of its part under those conditions
     std::vector<conjunto> testemunha;      // per block, local: one part of that size
     uint64_t nos = 0;
@@ -67,16 +67,14 @@ void preparar_blocos(busca& s) {
                 s.local[v] = i;
             }
         }
-    s.dentro.assign(quantos, {});
-    s.fora.assign(quantos, {});
+    s.pedidos.assign(quantos, {});
     s.otimo.assign(quantos, 0);
     s.testemunha.assign(quantos, {});
     for (int32_t b = 0; b < quantos; b++) {
         const bloco& bl = s.blocos[b];
-        s.dentro[b].assign(bl.w, 0);
-        s.fora[b].assign(bl.w, 0);
-        resolver_bloco(bl, s.dentro[b], s.fora[b], static_cast<int32_t>(bl.vertices.size()), false,
-                       s.otimo[b], s.testemunha[b], s.nos);
+        s.pedidos[b] = {conjunto(bl.w, 0), conjunto(bl.w, 0)};
+        resolver_bloco(bl, s.pedidos[b], static_cast<int32_t>(bl.vertices.size()), false, s.otimo[b],
+                       s.testemunha[b], s.nos);
     }
 }
 
@@ -91,38 +89,32 @@ void montar_testemunha(const busca& s, conjunto& global) {
                 por(global.data(), s.blocos[b].vertices[i]);
 }
 
-// Asks whether a smallest set still exists once 'pedido' (if not -1) is asked for and 'excluidos'
-// are ruled out besides the current conditions; if so, or if 'sem_perguntar' says it is known,
-// the conditions become the current ones.
-bool perguntar(busca& s, int32_t pedido, const std::vector<int32_t>& excluidos, bool sem_perguntar) {
-    std::vector<int32_t> tocados;
-    std::vector<conjunto> novo_dentro, novo_fora;
-    auto tocar = [&](int32_t b) {
-        auto achado = std::find(tocados.begin(), tocados.end(), b);
-        if (achado != tocados.end()) return static_cast<size_t>(achado - tocados.begin());
-        tocados.push_back(b);
-        novo_dentro.push_back(s.dentro[b]);
-        novo_fora.push_back(s.fora[b]);
-        return tocados.size() - 1;
-    };
-    for (int32_t v : excluidos) {
-        if (s.corte[v]) return false;  // a cut vertex is in every connected dominating set
-        por(novo_fora[tocar(s.bloco_de[v])].data(), s.local[v]);
-    }
-    if (pedido >= 0 && !s.corte[pedido]) por(novo_dentro[tocar(s.bloco_de[pedido])].data(), s.local[pedido]);
+// Makes 'membro' a member and rules out 'excluidos', none of them a cut vertex but maybe the
+// member; the current smallest set must already agree, so no block needs asking.
+void aplicar(busca& s, int32_t membro, const std::vector<int32_t>& excluidos) {
+    for (int32_t v : excluidos) por(s.pedidos[s.bloco_de[v]].fora.data(), s.local[v]);
+    if (!s.corte[membro]) por(s.pedidos[s.bloco_de[membro]].dentro.data(), s.local[membro]);
+}
+
+// Whether some smallest set meeting the current conditions also contains 'membro' (not a cut
+// vertex) and avoids 'excluidos' (none a cut vertex). Only the blocks that this changes are asked;
+// if the answer is yes, they keep the parts found as their share of the known smallest set.
+bool existe_com(busca& s, int32_t membro, const std::vector<int32_t>& excluidos) {
+    std::vector<int32_t> tocados{s.bloco_de[membro]};
+    for (int32_t v : excluidos)
+        if (std::find(tocados.begin(), tocados.end(), s.bloco_de[v]) == tocados.end())
+            tocados.push_back(s.bloco_de[v]);
     std::vector<conjunto> partes(tocados.size());
-    for (size_t t = 0; t < tocados.size() && !sem_perguntar; t++) {
+    for (size_t t = 0; t < tocados.size(); t++) {
         int32_t b = tocados[t], tamanho;
-        resolver_bloco(s.blocos[b], novo_dentro[t], novo_fora[t], s.otimo[b], true, tamanho,
-                       partes[t], s.nos);
+        condicoes pedido = s.pedidos[b];
+        if (s.bloco_de[membro] == b) por(pedido.dentro.data(), s.local[membro]);
+        for (int32_t v : excluidos)
+            if (s.bloco_de[v] == b) por(pedido.fora.data(), s.local[v]);
+        resolver_bloco(s.blocos[b], pedido, s.otimo[b], true, tamanho, partes[t], s.nos);
         if (tamanho > s.otimo[b]) return false;
     }
-    for (size_t t = 0; t < tocados.size(); t++) {
-        int32_t b = tocados[t];
-        s.dentro[b] = novo_dentro[t];
-        s.fora[b] = novo_fora[t];
-        if (!sem_perguntar) s.testemunha[b] = partes[t];
-    }
+    for (size_t t = 0; t < tocados.size(); t++) s.testemunha[tocados[t]] = partes[t];
     return true;
 }
 
@@ -132,56 +124,43 @@ int32_t menor_membro(const conjunto& a, const conjunto& b, int32_t w) {
     return -1;
 }
 
-// The first member: the smallest vertex that starts some smallest set, ruling out all below it.
-// A leaf is in no smallest set. The known set holds every cut vertex, so no start tried here
-// passes over one.
-int32_t escolher_inicio(busca& s) {
-    conjunto global, todos(s.w, ~UINT64_C(0));
+// The smallest of 'candidatos' that is the next member of some smallest set meeting the current
+// conditions, and in 'abaixo' the candidates below it. Only candidates below the known smallest
+// set's next member need asking; a leaf is in no smallest set, so it is never asked about.
+int32_t proximo_membro(busca& s, const conjunto& candidatos, std::vector<int32_t>& abaixo) {
+    conjunto global;
     montar_testemunha(s, global);
-    int32_t conhecido = menor_membro(global, todos, s.w);
-    std::vector<int32_t> abaixo;
-    for (int32_t v = 0; v < conhecido; v++) {
-        if (s.grau[v] > 1 && perguntar(s, v, abaixo, false)) return v;
-        abaixo.push_back(v);
+    int32_t conhecido = menor_membro(candidatos, global, s.w);
+    abaixo.clear();
+    for (int32_t c = 0; c < conhecido; c++) {
+        if (!tem(candidatos.data(), c)) continue;
+        if (s.grau[c] > 1 && existe_com(s, c, abaixo)) return c;
+        abaixo.push_back(c);
     }
-    abaixo.resize(conhecido);
-    for (int32_t v = 0; v < conhecido; v++) abaixo[v] = v;
-    perguntar(s, conhecido, abaixo, true);
     return conhecido;
 }
 
-// Takes members one at a time until the set dominates the graph.
-void reconstruir(busca& s, int32_t inicio, int32_t* resultado, int32_t& menor) {
-    conjunto escolhidos(s.w, 0), dominados(s.w, 0), passados(s.w, 0), global;
-    for (int32_t v = 0; v < inicio; v++) por(passados.data(), v);
-    auto escolher = [&](int32_t v) {
+// Takes members one at a time until the set dominates the graph. The first may be any vertex,
+// with every vertex below it ruled out; each later one is next to those taken, ruling out the
+// candidates below it.
+void reconstruir(busca& s, int32_t* resultado, int32_t& menor) {
+    conjunto escolhidos(s.w, 0), dominados(s.w, 0), passados(s.w, 0), candidatos(s.w, 0);
+    for (int32_t v = 0; v < s.n; v++) por(candidatos.data(), v);
+    int32_t tamanho = 0, faltando = s.n;
+    std::vector<int32_t> abaixo;
+    while (faltando > 0) {
+        int32_t v = proximo_membro(s, candidatos, abaixo);
+        aplicar(s, v, abaixo);
+        for (int32_t c : abaixo) por(passados.data(), c);
         por(escolhidos.data(), v);
         por(dominados.data(), v);
         for (int32_t k = 0; k < s.w; k++) dominados[k] |= linha(s, v)[k];
-    };
-    escolher(inicio);
-    int32_t tamanho = 1;
-    for (;;) {
-        int32_t faltando = 0;
-        for (int32_t v = 0; v < s.n; v++) faltando += !tem(dominados.data(), v);
-        if (faltando == 0) break;
-        montar_testemunha(s, global);
-        conjunto candidatos(s.w);
-        for (int32_t k = 0; k < s.w; k++) candidatos[k] = dominados[k] & ~escolhidos[k] & ~passados[k];
-        int32_t conhecido = menor_membro(candidatos, global, s.w), escolhido = conhecido;
-        std::vector<int32_t> abaixo;
-        for (int32_t c = 0; c < conhecido; c++) {
-            if (!tem(candidatos.data(), c)) continue;
-            if (s.grau[c] > 1 && perguntar(s, c, abaixo, false)) {
-                escolhido = c;
-                break;
-            }
-            abaixo.push_back(c);
-        }
-        if (escolhido == conhecido) perguntar(s, conhecido, abaixo, true);
-        for (int32_t c : abaixo) por(passados.data(), c);
-        escolher(escolhido);
         tamanho++;
+        faltando = s.n;
+        for (int32_t k = 0; k < s.w; k++) {
+            candidatos[k] = dominados[k] & ~escolhidos[k] & ~passados[k];
+            faltando -= __builtin_popcountll(dominados[k]);
+        }
     }
     menor = tamanho;
     for (int32_t v = 0; v < s.n; v++) resultado[v] = tem(escolhidos.data(), v) ? 1 : 0;
@@ -203,6 +182,6 @@ void dominacao(int32_t n, const matriz& grafo, int32_t& menor, int32_t* resultad
             return;
         }
     preparar_blocos(s);
-    reconstruir(s, escolher_inicio(s), resultado, menor);
+    reconstruir(s, resultado, menor);
     nos = s.nos;
 }
