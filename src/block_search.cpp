@@ -111,8 +111,17 @@ int32_t limite_por_cobertura(contexto& c, const uint64_t* parte, const uint64_t*
                              const uint64_t* sem_dono, uint64_t* forcados) {
     int32_t w = c.w;
     for (int32_t k = 0; k < w; k++) forcados[k] = 0;
-    for (int32_t v = 0; v < c.m; v++)
-        c.cobre[v] = tem(fora, v) || tem(parte, v) ? 0 : cobertura(c, v, fora, sem_dono);
+    // Only the possible dominators of undominated vertices and the vertices next to the part are
+    // ever looked at; the latter have no undominated neighbour outside the former.
+    uint64_t* relevantes = rascunho(c, 8);
+    for (int32_t k = 0; k < w; k++) relevantes[k] = 0;
+    para_cada(sem_dono, w, [&](int32_t u) {
+        const uint64_t* linha = vizinhos_de(c, u);
+        for (int32_t k = 0; k < w; k++) relevantes[k] |= linha[k];
+    });
+    for (int32_t v = 0; v < c.m; v++) c.cobre[v] = 0;
+    for (int32_t k = 0; k < w; k++) relevantes[k] &= ~fora[k] & ~parte[k];
+    para_cada(relevantes, w, [&](int32_t v) { c.cobre[v] = cobertura(c, v, fora, sem_dono); });
     double soma = 0;
     bool impossivel = false;
     para_cada(sem_dono, w, [&](int32_t u) {
@@ -232,7 +241,7 @@ void resolver_bloco(const bloco& b, const condicoes& pedido, int32_t limite, boo
                limite + 1, {}, 0, {}, {}, {}};
     c.pilha.assign(static_cast<size_t>(2 * m + 2) * 3 * c.w, 0);
     c.cobre.assign(m, 0);
-    c.trabalho.assign(static_cast<size_t>(8) * c.w, 0);
+    c.trabalho.assign(static_cast<size_t>(9) * c.w, 0);
     const conjunto& fora = pedido.fora;
     for (int32_t v = 0; v < m; v++)
         if (!tem(b.cortes.data(), v)) por(c.alvos.data(), v);
