@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
 
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
-    printf("%d %.6f %llu %ld %d", menor, segundos / static_cast<double>(vezes),
+    printf("%d %.9f %llu %ld %d", menor, segundos / static_cast<double>(vezes),
            static_cast<unsigned long long>(nos), uso.ru_maxrss, valido(n, grafo, resultado) ? 1 : 0);
     for (int32_t v = 0; v < n; v++)
         if (resultado[v] == 1) printf(" %d", v);
