@@ -136,7 +136,7 @@ if [ $com_simples -eq 1 ]; then
 fi
 
 largura=5
-for nome in "${nomes[@]}" "${simples_nomes[@]}"; do [ ${#nome} -gt $largura ] && largura=${#nome}; done
+for nome in "${nomes[@]}" "${simples_nomes[@]}"; do [ ${#nome} -gt "$largura" ] && largura=${#nome}; done
 modelo=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo 2>/dev/null | head -n 1)
 [ -n "$modelo" ] || modelo=$(lscpu 2>/dev/null | sed -n 's/^Model name:[[:space:]]*//p' | head -n 1)
 versao=$(git -C "$raiz" rev-parse --short HEAD 2>/dev/null || echo unknown)
