@@ -36,7 +36,8 @@ bool ler_vertice(std::string_view palavra, int64_t n, int64_t linha_da_contagem,
         return false;
     }
     if (v < 0 || v >= limite_de_vertices) {
-        erro.texto = "o vértice " + citar(palavra) + " não existe: os vértices vão de 0 ao limite de " +
+        erro.texto = "o vértice " + citar(palavra) +
+                     " não existe: os vértices vão de 0 ao limite de " +
                      std::to_string(limite_de_vertices - 1);
         return false;
     }
@@ -50,7 +51,8 @@ bool ler_par(const std::vector<std::string_view>& palavras, int64_t n, int64_t l
         return false;
     }
     if (palavras.size() > 2) {
-        erro.texto = "esperava um par \"u v\", mas há " + std::to_string(palavras.size()) + " palavras";
+        erro.texto =
+            "esperava um par \"u v\", mas há " + std::to_string(palavras.size()) + " palavras";
         return false;
     }
     if (!ler_vertice(palavras[0], n, linha_da_contagem, par.u, erro) ||

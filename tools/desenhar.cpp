@@ -84,9 +84,12 @@ bool ler_grafo(const std::string& nome, matriz& grafo, std::string& erro) {
     int32_t n;
     leitura situacao;
     ler_numero_de_vertices(arquivo, n, situacao);
-    if (situacao != leitura::ok) erro = nome + ": o número de vértices é inválido";
-    else if (!carregar_sem_eco(n, grafo, arquivo, situacao)) erro = "a saída padrão não pôde ser desviada";
-    else if (situacao != leitura::ok) erro = nome + ": a matriz de adjacência é inválida";
+    if (situacao != leitura::ok)
+        erro = nome + ": o número de vértices é inválido";
+    else if (!carregar_sem_eco(n, grafo, arquivo, situacao))
+        erro = "a saída padrão não pôde ser desviada";
+    else if (situacao != leitura::ok)
+        erro = nome + ": a matriz de adjacência é inválida";
     fclose(arquivo);
     return erro.empty();
 }
@@ -106,7 +109,8 @@ bool ler_relatorio(std::istream& entrada, std::string& linha) {
 }
 
 // A member must be a vertex of the graph: a report of some other graph would draw a wrong picture.
-bool ler_membro(const std::string& palavra, int32_t n, std::vector<bool>& membro, std::string& erro) {
+bool ler_membro(const std::string& palavra, int32_t n, std::vector<bool>& membro,
+                std::string& erro) {
     int64_t v = 0;
     bool numero = !palavra.empty() && palavra.size() <= 10;
     for (char c : palavra) {
@@ -114,15 +118,16 @@ bool ler_membro(const std::string& palavra, int32_t n, std::vector<bool>& membro
         v = v * 10 + (c - '0');
     }
     if (!numero || v >= n) {
-        erro = "o relatório cita o vértice '" + palavra + "', mas o grafo tem " + std::to_string(n) +
-               " vértices, de 0 em diante";
+        erro = "o relatório cita o vértice '" + palavra + "', mas o grafo tem " +
+               std::to_string(n) + " vértices, de 0 em diante";
         return false;
     }
     membro[v] = true;
     return true;
 }
 
-bool ler_membros(const std::string& linha, int32_t n, std::vector<bool>& membro, std::string& erro) {
+bool ler_membros(const std::string& linha, int32_t n, std::vector<bool>& membro,
+                 std::string& erro) {
     if (linha.starts_with("ERRO!")) {
         erro = "o dominante não achou o conjunto: " + linha;
         return false;
@@ -131,7 +136,8 @@ bool ler_membros(const std::string& linha, int32_t n, std::vector<bool>& membro,
         erro = "a entrada não traz a linha \"Conjunto Dominante = [ ... ]\" do dominante";
         return false;
     }
-    std::string lista = linha.substr(inicio_do_relatorio.size(), linha.size() - inicio_do_relatorio.size() - 1);
+    std::string lista =
+        linha.substr(inicio_do_relatorio.size(), linha.size() - inicio_do_relatorio.size() - 1);
     membro.assign(n, false);
     size_t i = 0;
     while ((i = lista.find_first_not_of(' ', i)) != std::string::npos) {
@@ -147,11 +153,13 @@ std::string escrever_dot(const matriz& grafo, const std::vector<bool>& membro) {
     std::string rotulo = std::string(inicio_do_relatorio) + " ";
     for (int32_t v = 0; v < n; v++)
         if (membro[v]) rotulo += std::to_string(v) + " ";
-    // neato spreads an undirected graph out evenly, where the layers of dot would rank it as a hierarchy.
+    // neato spreads an undirected graph out evenly, where the layers of dot would rank it as a
+    // hierarchy.
     std::string dot = "graph dominante {\n  layout=neato;\n  label=\"" + rotulo + "]\";\n";
     dot += "  node [shape=circle];\n";
     for (int32_t v = 0; v < n; v++)
-        dot += "  " + std::to_string(v) + (membro[v] ? " [style=filled, fillcolor=gold];\n" : ";\n");
+        dot +=
+            "  " + std::to_string(v) + (membro[v] ? " [style=filled, fillcolor=gold];\n" : ";\n");
     for (int32_t r = 0; r < n; r++)
         for (int32_t c = r + 1; c < n; c++)
             if (grafo[r][c] == 1)
@@ -160,30 +168,59 @@ std::string escrever_dot(const matriz& grafo, const std::vector<bool>& membro) {
     return dot + "}\n";
 }
 
-int executar(int argc, char** argv) {
-    std::string nome = "15.txt";
+enum class pedido { desenhar, ajuda, versao };
+
+// Fills 'nome' with the graph file, "15.txt" unless one is named; false with the offending
+// argument in 'estranho' when the command line is wrong.
+bool ler_argumentos(int argc, char** argv, pedido& qual, std::string& nome, std::string& estranho) {
     bool so_arquivos = false, tem_arquivo = false;
+    qual = pedido::desenhar;
+    nome = "15.txt";
     for (int i = 1; i < argc; i++) {
         std::string arg = argv[i];
-        if (!so_arquivos && arg == "--") so_arquivos = true;
-        else if (!so_arquivos && arg == "--help") return fputs(uso, stdout), saida_ok;
-        else if (!so_arquivos && arg == "--version")
-            return printf("desenhar (dominante) %s\n", versao_dos_companheiros), saida_ok;
-        else if ((!so_arquivos && arg.size() > 1 && arg[0] == '-') || tem_arquivo)
-            return fprintf(stderr, "desenhar: argumento inesperado '%s' (veja desenhar --help)\n", arg.c_str()),
-                   saida_uso;
-        else nome = arg, tem_arquivo = true;
+        bool opcao = !so_arquivos && arg.size() > 1 && arg[0] == '-';
+        if (opcao && arg == "--") {
+            so_arquivos = true;
+        } else if (opcao && arg == "--help") {
+            qual = pedido::ajuda;
+        } else if (opcao && arg == "--version") {
+            qual = pedido::versao;
+        } else if (opcao || tem_arquivo) {
+            estranho = arg;
+            return false;
+        } else {
+            nome = arg;
+            tem_arquivo = true;
+        }
     }
+    return true;
+}
+
+int desenhar(const std::string& nome) {
     matriz grafo;
     std::string erro, linha;
     std::vector<bool> membro;
     if (!ler_grafo(nome, grafo, erro)) return falhar(erro);
-    if (!ler_relatorio(std::cin, linha)) return falhar("a entrada padrão não traz o relatório do dominante");
+    if (!ler_relatorio(std::cin, linha))
+        return falhar("a entrada padrão não traz o relatório do dominante");
     if (!ler_membros(linha, static_cast<int32_t>(grafo.size()), membro, erro)) return falhar(erro);
     std::string dot = escrever_dot(grafo, membro);
     fwrite(dot.data(), 1, dot.size(), stdout);
     if (fflush(stdout) != 0 || ferror(stdout)) return falhar("não foi possível escrever a saída");
     return saida_ok;
+}
+
+int executar(int argc, char** argv) {
+    pedido qual;
+    std::string nome, estranho;
+    if (!ler_argumentos(argc, argv, qual, nome, estranho)) {
+        fprintf(stderr, "desenhar: argumento inesperado '%s' (veja desenhar --help)\n",
+                estranho.c_str());
+        return saida_uso;
+    }
+    if (qual == pedido::ajuda) fputs(uso, stdout);
+    if (qual == pedido::versao) printf("desenhar (dominante) %s\n", versao_dos_companheiros);
+    return qual == pedido::desenhar ? desenhar(nome) : saida_ok;
 }
 
 }  // namespace

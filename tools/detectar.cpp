@@ -26,13 +26,15 @@ bool detectar_formato(const std::vector<std::string_view>& linhas, formato& acha
             achado = formato::dimacs;
         } else if (c == '#' || c == '+' || c == '-' || (c >= '0' && c <= '9')) {
             achado = formato::arestas;
-        } else if (primeira.starts_with(">>graph6<<") || (palavras.size() == 1 && eh_linha_graph6(primeira))) {
+        } else if (primeira.starts_with(">>graph6<<") ||
+                   (palavras.size() == 1 && eh_linha_graph6(primeira))) {
             achado = formato::graph6;
         } else if (c == ':' || c == ';' || primeira.starts_with(">>sparse6<<")) {
             erro.texto = "sparse6 não é aceito; converta para graph6 (copyg -g, do nauty)";
             return false;
         } else if (c == '&' || primeira.starts_with(">>digraph6<<")) {
-            erro.texto = "digraph6 descreve um grafo dirigido, e a matriz é de um grafo não dirigido";
+            erro.texto =
+                "digraph6 descreve um grafo dirigido, e a matriz é de um grafo não dirigido";
             return false;
         } else {
             erro.texto = "formato não reconhecido; indique-o com --formato=arestas|dimacs|graph6";

@@ -40,8 +40,9 @@ bool ler_vertice(std::string_view palavra, const cabecalho& p, int64_t& v, falha
         return false;
     }
     if (v < 1 || v > p.n) {
-        erro.texto = "o vértice " + citar(palavra) + " não existe: a linha " + std::to_string(p.linha) +
-                     " declara " + std::to_string(p.n) + " vértices, numerados a partir de 1";
+        erro.texto = "o vértice " + citar(palavra) + " não existe: a linha " +
+                     std::to_string(p.linha) + " declara " + std::to_string(p.n) +
+                     " vértices, numerados a partir de 1";
         return false;
     }
     return true;
@@ -99,7 +100,8 @@ bool ler_dimacs(const std::vector<std::string_view>& linhas, grafo_triangulo& gr
             if (!ler_aresta(palavras, p, par, erro)) return false;
             lista.push_back(par);
         } else {
-            erro.texto = "a linha começa por " + citar(palavras[0]) + ", mas só c, p e e são aceitas";
+            erro.texto =
+                "a linha começa por " + citar(palavras[0]) + ", mas só c, p e e são aceitas";
             return false;
         }
     }

@@ -34,7 +34,8 @@ bool conferir_caracteres(std::string_view cadeia, size_t antes, falha& erro) {
     for (size_t i = 0; i < cadeia.size(); i++)
         if (!eh_caractere_graph6(cadeia[i])) {
             erro.texto = "o caractere " + citar(cadeia.substr(i, 1)) + " na posição " +
-                         std::to_string(antes + i + 1) + " não pertence ao graph6 (só de '?' a '~')";
+                         std::to_string(antes + i + 1) +
+                         " não pertence ao graph6 (só de '?' a '~')";
             return false;
         }
     return true;
@@ -59,18 +60,21 @@ bool ler_tamanho(std::string_view cadeia, int64_t& n, size_t& usados, falha& err
     return true;
 }
 
+// Checked before the triangle is allocated, so a short string claiming many vertices costs nothing.
+bool conferir_comprimento(int64_t n, std::string_view bits, falha& erro) {
+    int64_t esperados = (n * (n > 0 ? n - 1 : 0) / 2 + 5) / 6;
+    if (static_cast<int64_t>(bits.size()) == esperados) return true;
+    erro.texto = std::to_string(n) + " vértices pedem " + std::to_string(esperados) +
+                 " caracteres depois do número de vértices, mas há " + std::to_string(bits.size());
+    return false;
+}
+
 bool decodificar_pares(std::string_view bits, grafo_triangulo& grafo, falha& erro) {
-    int64_t n = grafo.n, pares = n * (n > 0 ? n - 1 : 0) / 2;
-    int64_t esperados = (pares + 5) / 6;
-    if (static_cast<int64_t>(bits.size()) != esperados) {
-        erro.texto = std::to_string(n) + " vértices pedem " + std::to_string(esperados) +
-                     " caracteres depois do número de vértices, mas há " + std::to_string(bits.size());
-        return false;
-    }
-    int64_t k = 0;
+    int64_t n = grafo.n, k = 0;
     for (int64_t c = 1; c < n; c++)
         for (int64_t r = 0; r < c; r++, k++)
-            if ((seis_bits(bits[k / 6]) >> (5 - k % 6)) & 1) grafo.pares[indice_do_par(n, r, c)] = true;
+            if ((seis_bits(bits[k / 6]) >> (5 - k % 6)) & 1)
+                grafo.pares[indice_do_par(n, r, c)] = true;
     // The padding of the last character is zero in every string nauty writes; anything else
     // means the string was cut or mangled.
     if (k % 6 != 0 && (seis_bits(bits[k / 6]) & ((1 << (6 - k % 6)) - 1)) != 0) {
@@ -91,8 +95,8 @@ bool ler_graph6(const std::vector<std::string_view>& linhas, grafo_triangulo& gr
     }
     if (outra > 0) {
         erro.linha = static_cast<int64_t>(outra);
-        erro.texto = "outro grafo, mas a saída só guarda um (a linha " + std::to_string(indice + 1) +
-                     " já tem o primeiro)";
+        erro.texto = "outro grafo, mas a saída só guarda um (a linha " +
+                     std::to_string(indice + 1) + " já tem o primeiro)";
         return false;
     }
     erro.linha = static_cast<int64_t>(indice) + 1;
@@ -104,7 +108,9 @@ bool ler_graph6(const std::vector<std::string_view>& linhas, grafo_triangulo& gr
     cadeia.remove_prefix(antes);
     int64_t n;
     size_t usados;
-    if (!conferir_caracteres(cadeia, antes, erro) || !ler_tamanho(cadeia, n, usados, erro)) return false;
+    if (!conferir_caracteres(cadeia, antes, erro) || !ler_tamanho(cadeia, n, usados, erro) ||
+        !conferir_comprimento(n, cadeia.substr(usados), erro))
+        return false;
     preparar_triangulo(n, grafo);
     return decodificar_pares(cadeia.substr(usados), grafo, erro);
 }

@@ -1,11 +1,12 @@
 // para_matriz: turns an edge list, a DIMACS file or a graph6 string into dominante's "15.txt".
+#include "para_matriz.h"
+
 #include <cerrno>
 #include <cstring>
 #include <new>
 #include <optional>
 #include <string>
 
-#include "para_matriz.h"
 #include "versao.h"
 
 namespace {
@@ -43,10 +44,14 @@ struct opcoes {
 };
 
 bool ler_formato(std::string_view nome, std::optional<formato>& forcado) {
-    if (nome == "arestas") forcado = formato::arestas;
-    else if (nome == "dimacs") forcado = formato::dimacs;
-    else if (nome == "graph6") forcado = formato::graph6;
-    else return false;
+    if (nome == "arestas")
+        forcado = formato::arestas;
+    else if (nome == "dimacs")
+        forcado = formato::dimacs;
+    else if (nome == "graph6")
+        forcado = formato::graph6;
+    else
+        return false;
     return true;
 }
 
@@ -86,7 +91,8 @@ bool ler_tudo(const std::optional<std::string>& arquivo, std::string& texto, std
         return false;
     }
     char bloco[65536];
-    for (size_t lidos; (lidos = fread(bloco, 1, sizeof bloco, origem)) > 0;) texto.append(bloco, lidos);
+    for (size_t lidos; (lidos = fread(bloco, 1, sizeof bloco, origem)) > 0;)
+        texto.append(bloco, lidos);
     bool falhou = ferror(origem) != 0;
     int motivo = errno;
     if (!da_entrada) fclose(origem);
@@ -98,13 +104,18 @@ bool converter(const std::string& texto, std::optional<formato> forcado, grafo_t
                falha& erro) {
     std::vector<std::string_view> linhas = separar_linhas(texto);
     formato qual;
-    if (forcado) qual = *forcado;
-    else if (!detectar_formato(linhas, qual, erro)) return false;
+    if (forcado)
+        qual = *forcado;
+    else if (!detectar_formato(linhas, qual, erro))
+        return false;
     erro = falha{};
     switch (qual) {
-        case formato::arestas: return ler_arestas(linhas, grafo, erro);
-        case formato::dimacs: return ler_dimacs(linhas, grafo, erro);
-        case formato::graph6: return ler_graph6(linhas, grafo, erro);
+        case formato::arestas:
+            return ler_arestas(linhas, grafo, erro);
+        case formato::dimacs:
+            return ler_dimacs(linhas, grafo, erro);
+        case formato::graph6:
+            return ler_graph6(linhas, grafo, erro);
     }
     return false;
 }
@@ -126,18 +137,25 @@ int executar(int argc, char** argv) {
         fprintf(stderr, "para_matriz: %s (veja para_matriz --help)\n", erro.c_str());
         return saida_uso;
     }
-    if (escolha.ajuda) return fputs(uso, stdout), saida_ok;
-    if (escolha.versao) return printf("para_matriz (dominante) %s\n", versao_dos_companheiros), saida_ok;
+    if (escolha.ajuda || escolha.versao) {
+        if (escolha.ajuda)
+            fputs(uso, stdout);
+        else
+            printf("para_matriz (dominante) %s\n", versao_dos_companheiros);
+        return saida_ok;
+    }
     std::string texto;
     if (!ler_tudo(escolha.arquivo, texto, erro)) return falhar(escolha.arquivo, 0, erro);
     grafo_triangulo grafo;
     falha onde;
     // Nothing is written until the whole input has been checked, so a refused input leaves the
     // output empty and "para_matriz x > 15.txt" never half-writes the file.
-    if (!converter(texto, escolha.forcado, grafo, onde)) return falhar(escolha.arquivo, onde.linha, onde.texto);
+    if (!converter(texto, escolha.forcado, grafo, onde))
+        return falhar(escolha.arquivo, onde.linha, onde.texto);
     escrever_triangulo(grafo, stdout);
     if (fflush(stdout) != 0 || ferror(stdout))
-        return falhar(std::nullopt, 0, "não foi possível escrever a saída: " + std::string(strerror(errno)));
+        return falhar(std::nullopt, 0,
+                      "não foi possível escrever a saída: " + std::string(strerror(errno)));
     return saida_ok;
 }
 

@@ -1,8 +1,9 @@
 // Pieces of text handling shared by the readers: lines, words, numbers and the triangle itself.
+#include "texto.h"
+
 #include <string>
 
 #include "para_matriz.h"
-#include "texto.h"
 
 std::vector<std::string_view> separar_linhas(std::string_view texto) {
     std::vector<std::string_view> linhas;
@@ -53,7 +54,9 @@ std::string citar(std::string_view palavra) {
     return citada;
 }
 
-int64_t indice_do_par(int64_t n, int64_t r, int64_t c) { return r * n - r * (r + 1) / 2 + (c - r - 1); }
+int64_t indice_do_par(int64_t n, int64_t r, int64_t c) {
+    return r * n - r * (r + 1) / 2 + (c - r - 1);
+}
 
 void preparar_triangulo(int64_t n, grafo_triangulo& grafo) {
     grafo.n = n;
