@@ -15,8 +15,7 @@ bool ler_contagem(std::string_view palavra, int64_t& n, falha& erro) {
         return false;
     }
     if (n > limite_de_vertices) {
-        erro.texto = std::to_string(n) + " vértices passam do limite de " +
-                     std::to_string(limite_de_vertices);
+        erro.texto = alem_do_limite(n);
         return false;
     }
     return true;

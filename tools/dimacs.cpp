@@ -26,8 +26,7 @@ bool ler_cabecalho(const std::vector<std::string_view>& palavras, int64_t linha,
         return false;
     }
     if (p.n > limite_de_vertices) {
-        erro.texto = std::to_string(p.n) + " vértices passam do limite de " +
-                     std::to_string(limite_de_vertices);
+        erro.texto = alem_do_limite(p.n);
         return false;
     }
     p.linha = linha;

@@ -53,8 +53,7 @@ bool ler_tamanho(std::string_view cadeia, int64_t& n, size_t& usados, falha& err
     n = 0;
     for (size_t i = inicio; i < usados; i++) n = n * 64 + seis_bits(cadeia[i]);
     if (n > limite_de_vertices) {
-        erro.texto = std::to_string(n) + " vértices passam do limite de " +
-                     std::to_string(limite_de_vertices);
+        erro.texto = alem_do_limite(n);
         return false;
     }
     return true;

@@ -47,6 +47,11 @@ bool ler_numero(std::string_view palavra, int64_t& valor) {
     return true;
 }
 
+std::string alem_do_limite(int64_t n) {
+    return std::to_string(n) + " vértices passam do limite de " +
+           std::to_string(limite_de_vertices);
+}
+
 std::string citar(std::string_view palavra) {
     std::string citada(1, '\'');
     citada.append(palavra);

@@ -17,6 +17,9 @@ std::vector<std::string_view> separar_palavras(std::string_view linha);
 // values are clipped to a number still beyond every limit, so they are refused, never wrapped.
 bool ler_numero(std::string_view palavra, int64_t& valor);
 
+// The message for a vertex count over limite_de_vertices.
+std::string alem_do_limite(int64_t n);
+
 // A word as quoted in messages.
 std::string citar(std::string_view palavra);
 
