@@ -4,6 +4,8 @@ command -v cmake >/dev/null 2>&1 || precisa+=(cmake)
 command -v g++ >/dev/null 2>&1 || precisa+=(g++)
 command -v make >/dev/null 2>&1 || precisa+=(make)
 [ -f /usr/include/gtest/gtest.h ] || precisa+=(libgtest-dev)
+# Graphviz renders desenhar's DOT, and its test checks that DOT with dot.
+command -v dot >/dev/null 2>&1 || precisa+=(graphviz)
 if [ ${#precisa[@]} -gt 0 ]; then
   echo "installing: ${precisa[*]}"
   como=()

@@ -1,41 +1,20 @@
 // The whole program run as a process: file text in, exact output bytes and exit status out.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
 
+#include "processo.h"
+
 namespace {
 
-struct execucao {
-    std::string saida;
-    int status;
-};
-
-// Runs the program in a new temporary folder holding 'preparar''s "15.txt", so that cases
-// running in parallel never share the file.
+// dominante only ever reads "15.txt", so each case prepares just that file.
 template <typename Preparo>
 execucao executar_em_pasta(Preparo preparar) {
-    char modelo[] = "/tmp/dominante-teste-XXXXXX";
-    const char* pasta = mkdtemp(modelo);
-    if (pasta == nullptr) ADD_FAILURE() << "mkdtemp failed";
-    std::string caminho = std::string(pasta) + "/15.txt";
-    preparar(caminho);
-    std::string comando = std::string("cd '") + pasta + "' && '" DOMINANTE_EXE "'";
-    FILE* processo = popen(comando.c_str(), "r");
-    execucao resultado{"", -1};
-    char bloco[4096];
-    for (size_t lidos; (lidos = fread(bloco, 1, sizeof bloco, processo)) > 0;)
-        resultado.saida.append(bloco, lidos);
-    int bruto = pclose(processo);
-    resultado.status = WIFEXITED(bruto) ? WEXITSTATUS(bruto) : 128 + WTERMSIG(bruto);
-    std::string limpar = std::string("rm -rf '") + pasta + "'";
-    if (system(limpar.c_str()) != 0) ADD_FAILURE() << "could not remove " << pasta;
-    return resultado;
+    return executar_na_pasta("'" DOMINANTE_EXE "'",
+                             [&](const std::string& pasta) { preparar(pasta + "/15.txt"); });
 }
 
 execucao executar_com(const std::optional<std::string>& texto) {
