@@ -2,6 +2,7 @@
 // every answer: the set dominates, is connected, and has the size recorded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <sstream>
@@ -153,6 +154,68 @@ TEST(Diferencial, CorteNoTamanhoNaoMudaOQueASimplesRegistra) {
         ASSERT_EQ(resolver_simples(grafo, menor_podado, true), resolver_simples(grafo, menor, false))
             << como_arquivo(grafo);
         ASSERT_EQ(menor_podado, menor);
+    }
+}
+
+TEST(Diferencial, GrafosNasFronteirasDasPalavras) {
+    // Sets are stored 64 vertices to a word: the sizes around a word's end are where bits go astray.
+    std::mt19937_64 gerador(semente + 3);
+    for (int32_t n : {63, 64, 65, 129}) {
+        std::string origem = "n " + std::to_string(n);
+        arestas caminho;
+        for (int32_t v = 0; v + 1 < n; v++) caminho.push_back({v, v + 1});
+        int32_t menor;
+        std::vector<int32_t> interiores, primeiros;
+        for (int32_t v = 1; v + 1 < n; v++) interiores.push_back(v);
+        for (int32_t v = 0; v + 2 < n; v++) primeiros.push_back(v);
+        EXPECT_EQ(resolver(montar_grafo(n, caminho), menor), interiores) << "path, " << origem;
+        EXPECT_EQ(resolver(ciclo(n), menor), primeiros) << "cycle, " << origem;
+        // A tree's only smallest connected dominating set is its vertices that are not leaves.
+        matriz galhos = arvore(n, gerador);
+        std::vector<int32_t> nao_folhas;
+        for (int32_t v = 0; v < n; v++)
+            if (std::count(galhos[v].begin(), galhos[v].end(), 1) > 1) nao_folhas.push_back(v);
+        EXPECT_EQ(resolver(galhos, menor), nao_folhas) << "tree, " << origem << "\n" << como_arquivo(galhos);
+        ASSERT_NO_FATAL_FAILURE(comparar(aleatorio(n, 0.7, gerador), "dense, " + origem));
+    }
+}
+
+struct grafo_conhecido {
+    const char* arquivo;
+    int32_t tamanho;
+};
+
+// Graphs from the literature, with the size of their smallest connected dominating set as
+// published or proved elsewhere; only those that the search settles in a blink.
+const grafo_conhecido conhecidos[] = {
+    {"ieee/ieee_14_bus.txt", 5},  {"ieee/ieee_30_bus.txt", 11}, {"ieee/ieee_57_bus.txt", 31},
+    {"lms/v30_d10.txt", 15},      {"lms/v30_d20.txt", 7},       {"lms/v30_d50.txt", 3},
+    {"lms/v50_d10.txt", 12},      {"lms/v50_d30.txt", 5},       {"lms/v70_d30.txt", 5},
+    {"lms/v100_d50.txt", 4},      {"lms/v200_d70.txt", 3},
+    {"lpnmr/rand_45_250_1235855661_0_k=5_sat.txt", 5},
+    {"lpnmr/rand_50_250_1235336870_0_k=8_sat.txt", 7},
+};
+
+TEST(Certificado, GrafosDaLiteraturaTemOTamanhoConhecido) {
+    for (const grafo_conhecido& caso : conhecidos) {
+        std::string caminho = std::string(GRAFOS_DE_REFERENCIA) + "/" + caso.arquivo;
+        FILE* arquivo = fopen(caminho.c_str(), "r");
+        ASSERT_NE(arquivo, nullptr) << caminho;
+        int32_t n;
+        leitura situacao;
+        matriz grafo;
+        ler_numero_de_vertices(arquivo, n, situacao);
+        testing::internal::CaptureStdout();
+        if (situacao == leitura::ok) inicializar_grafo(n, grafo, arquivo, situacao);
+        testing::internal::GetCapturedStdout();
+        fclose(arquivo);
+        ASSERT_EQ(situacao, leitura::ok) << caminho;
+        int32_t menor;
+        std::vector<int32_t> membros = resolver(grafo, menor);
+        ASSERT_FALSE(membros.empty()) << caminho;
+        ASSERT_NO_FATAL_FAILURE(verificar_certificado(grafo, membros)) << caminho;
+        EXPECT_EQ(menor, caso.tamanho) << caminho;
+        EXPECT_EQ(static_cast<int32_t>(membros.size()), caso.tamanho) << caminho;
     }
 }
 
