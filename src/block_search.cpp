@@ -7,6 +7,7 @@
 // The caller guarantees that the whole dominating set has two or more vertices. Then every vertex
 // that must be dominated needs a member among its neighbours (a member itself is joined to another
 // member), which is what the coverage bound counts.
+#include <algorithm>
 #include <cmath>
 
 #include "dominante.h"
@@ -26,6 +27,8 @@ struct contexto {
     uint64_t nos = 0;
     conjunto pilha;                // per depth: the part, the ruled-out vertices, the dominated ones
     std::vector<int32_t> cobre;    // per vertex: how many undominated vertices it would dominate
+    std::vector<double> parcela;   // per undominated vertex: its share of the coverage bound
+    std::vector<double> sobra;     // per possible member: how much more share it can carry
     conjunto trabalho;             // scratch sets, 6 of them
 };
 
@@ -103,12 +106,51 @@ int32_t cobertura(const contexto& c, int32_t v, const uint64_t* fora, const uint
     return so_sem_dono ? total - 1 : total;
 }
 
+// The shares of the coverage bound, raised where no dominator is charged in full: a member v
+// carries at most its 'cobre' largest shares among its undominated neighbours, and raising one
+// share by d raises that sum by at most d, so each share may grow by the least room left among its
+// possible dominators. Gives the sum of the shares, still a lower bound on the members needed.
+double aumentar_parcelas(contexto& c, const uint64_t* fora, const uint64_t* sem_dono,
+                         const uint64_t* relevantes) {
+    int32_t w = c.w;
+    para_cada(relevantes, w, [&](int32_t v) {
+        const uint64_t* linha = vizinhos_de(c, v);
+        double soma = 0, menor_parcela = 2;
+        int32_t quantos = 0;
+        for (int32_t k = 0; k < w; k++)
+            for (uint64_t resto = linha[k] & sem_dono[k]; resto; resto &= resto - 1) {
+                double parcela = c.parcela[k * 64 + __builtin_ctzll(resto)];
+                soma += parcela;
+                if (parcela < menor_parcela) menor_parcela = parcela;
+                quantos++;
+            }
+        if (c.cobre[v] < quantos) soma -= menor_parcela;
+        c.sobra[v] = 1 - soma - 1e-12;
+    });
+    double total = 0;
+    para_cada(sem_dono, w, [&](int32_t u) {
+        const uint64_t* linha = vizinhos_de(c, u);
+        double folga = 1;
+        for (int32_t k = 0; k < w; k++)
+            for (uint64_t resto = linha[k] & ~fora[k]; resto; resto &= resto - 1)
+                folga = std::min(folga, c.sobra[k * 64 + __builtin_ctzll(resto)]);
+        if (folga > 0) {
+            c.parcela[u] += folga;
+            for (int32_t k = 0; k < w; k++)
+                for (uint64_t resto = linha[k] & ~fora[k]; resto; resto &= resto - 1)
+                    c.sobra[k * 64 + __builtin_ctzll(resto)] -= folga;
+        }
+        total += c.parcela[u];
+    });
+    return total;
+}
+
 // Each undominated vertex needs a new member among its neighbours that are not ruled out; one
 // member is charged with at most 'cobre' of them, so the shares 1 / (best cover among its
 // possible dominators) add up to a lower bound. Returns -1 when a vertex has no possible dominator left,
 // and fills 'forcados' with the dominators that are the only one left for some vertex.
 int32_t limite_por_cobertura(contexto& c, const uint64_t* parte, const uint64_t* fora,
-                             const uint64_t* sem_dono, uint64_t* forcados) {
+                             const uint64_t* sem_dono, uint64_t* forcados, int32_t folga) {
     int32_t w = c.w;
     for (int32_t k = 0; k < w; k++) forcados[k] = 0;
     // Only the possible dominators of undominated vertices and the vertices next to the part are
@@ -122,8 +164,8 @@ int32_t limite_por_cobertura(contexto& c, const uint64_t* parte, const uint64_t*
     for (int32_t v = 0; v < c.m; v++) c.cobre[v] = 0;
     for (int32_t k = 0; k < w; k++) relevantes[k] &= ~fora[k] & ~parte[k];
     para_cada(relevantes, w, [&](int32_t v) { c.cobre[v] = cobertura(c, v, fora, sem_dono); });
-    double soma = 0;
     bool impossivel = false;
+    double soma = 0;
     para_cada(sem_dono, w, [&](int32_t u) {
         const uint64_t* linha = vizinhos_de(c, u);
         int32_t maior = 0, opcoes = 0, unica = -1;
@@ -135,11 +177,13 @@ int32_t limite_por_cobertura(contexto& c, const uint64_t* parte, const uint64_t*
                 if (c.cobre[x] > maior) maior = c.cobre[x];
             }
         if (maior == 0) impossivel = true;
-        else soma += 1.0 / maior;
+        else soma += c.parcela[u] = 1.0 / maior;
         if (opcoes == 1) por(forcados, unica);
     });
     if (impossivel) return -1;
-    return static_cast<int32_t>(std::ceil(soma - 1e-9));
+    // Raising the shares costs about as much again; it is only worth it when they do not cut yet.
+    if (std::ceil(soma - 1e-9) > folga) return static_cast<int32_t>(std::ceil(soma - 1e-9));
+    return static_cast<int32_t>(std::ceil(aumentar_parcelas(c, fora, sem_dono, relevantes) - 1e-9));
 }
 
 void registrar(contexto& c, const uint64_t* parte, int32_t tamanho) {
@@ -187,7 +231,7 @@ void explorar(contexto& c, int32_t prof, int32_t tamanho) {
     int32_t folga = c.limite - tamanho;
     if (folga <= 0) return;
     uint64_t* forcados = rascunho(c, 7);
-    int32_t por_cobertura = limite_por_cobertura(c, parte, fora, sem_dono, forcados);
+    int32_t por_cobertura = limite_por_cobertura(c, parte, fora, sem_dono, forcados, folga);
     if (por_cobertura < 0 || por_cobertura > folga) return;
     for (int32_t k = 0; k < w; k++) faltam[k] |= forcados[k];
     if (limite_por_distancia(c, parte, fora, dominados, sem_dono, faltam, folga) > folga) return;
@@ -238,9 +282,11 @@ void resolver_bloco(const bloco& b, const condicoes& pedido, int32_t limite, boo
                     int32_t& tamanho, conjunto& testemunha, uint64_t& nos) {
     int32_t m = static_cast<int32_t>(b.vertices.size());
     contexto c{b, m, b.w, conjunto(b.w, 0), conjunto(b.w, 0), limite, parar_no_primeiro, false,
-               limite + 1, {}, 0, {}, {}, {}};
+               limite + 1, {}, 0, {}, {}, {}, {}, {}};
     c.pilha.assign(static_cast<size_t>(2 * m + 2) * 3 * c.w, 0);
     c.cobre.assign(m, 0);
+    c.parcela.assign(m, 0);
+    c.sobra.assign(m, 0);
     c.trabalho.assign(static_cast<size_t>(9) * c.w, 0);
     const conjunto& fora = pedido.fora;
     for (int32_t v = 0; v < m; v++)
