@@ -147,10 +147,12 @@ double aumentar_parcelas(contexto& c, const uint64_t* fora, const uint64_t* sem_
 
 // Each undominated vertex needs a new member among its neighbours that are not ruled out; one
 // member is charged with at most 'cobre' of them, so the shares 1 / (best cover among its
-// possible dominators) add up to a lower bound. Returns -1 when a vertex has no possible dominator left,
+// possible dominators) add up to a lower bound. Only the vertices in 'pendentes' need shares; the
+// covers count all of 'sem_dono'. Returns -1 when a vertex has no possible dominator left,
 // and fills 'forcados' with the dominators that are the only one left for some vertex.
 int32_t limite_por_cobertura(contexto& c, const uint64_t* parte, const uint64_t* fora,
-                             const uint64_t* sem_dono, uint64_t* forcados, int32_t folga) {
+                             const uint64_t* sem_dono, const uint64_t* pendentes,
+                             uint64_t* forcados, int32_t folga) {
     int32_t w = c.w;
     for (int32_t k = 0; k < w; k++) forcados[k] = 0;
     // Only the possible dominators of undominated vertices and the vertices next to the part are
@@ -166,7 +168,7 @@ int32_t limite_por_cobertura(contexto& c, const uint64_t* parte, const uint64_t*
     para_cada(relevantes, w, [&](int32_t v) { c.cobre[v] = cobertura(c, v, fora, sem_dono); });
     bool impossivel = false;
     double soma = 0;
-    para_cada(sem_dono, w, [&](int32_t u) {
+    para_cada(pendentes, w, [&](int32_t u) {
         const uint64_t* linha = vizinhos_de(c, u);
         int32_t maior = 0, opcoes = 0, unica = -1;
         for (int32_t k = 0; k < w; k++)
@@ -183,7 +185,7 @@ int32_t limite_por_cobertura(contexto& c, const uint64_t* parte, const uint64_t*
     if (impossivel) return -1;
     // Raising the shares costs about as much again; it is only worth it when they do not cut yet.
     if (std::ceil(soma - 1e-9) > folga) return static_cast<int32_t>(std::ceil(soma - 1e-9));
-    return static_cast<int32_t>(std::ceil(aumentar_parcelas(c, fora, sem_dono, relevantes) - 1e-9));
+    return static_cast<int32_t>(std::ceil(aumentar_parcelas(c, fora, pendentes, relevantes) - 1e-9));
 }
 
 void registrar(contexto& c, const uint64_t* parte, int32_t tamanho) {
@@ -230,9 +232,21 @@ void explorar(contexto& c, int32_t prof, int32_t tamanho) {
     }
     int32_t folga = c.limite - tamanho;
     if (folga <= 0) return;
-    uint64_t* forcados = rascunho(c, 7);
-    int32_t por_cobertura = limite_por_cobertura(c, parte, fora, sem_dono, forcados, folga);
-    if (por_cobertura < 0 || por_cobertura > folga) return;
+    // Each required vertex still outside is one more member, and dominates its neighbours itself:
+    // the coverage bound is left with the undominated vertices that none of them will dominate.
+    uint64_t *forcados = rascunho(c, 7), *pendentes = rascunho(c, 9);
+    int32_t quantos_faltam = 0;
+    for (int32_t k = 0; k < w; k++) {
+        pendentes[k] = sem_dono[k] & ~faltam[k];
+        quantos_faltam += __builtin_popcountll(faltam[k]);
+    }
+    para_cada(faltam, w, [&](int32_t v) {
+        const uint64_t* linha = vizinhos_de(c, v);
+        for (int32_t k = 0; k < w; k++) pendentes[k] &= ~linha[k];
+    });
+    int32_t por_cobertura =
+        limite_por_cobertura(c, parte, fora, sem_dono, pendentes, forcados, folga - quantos_faltam);
+    if (por_cobertura < 0 || quantos_faltam + por_cobertura > folga) return;
     for (int32_t k = 0; k < w; k++) faltam[k] |= forcados[k];
     if (limite_por_distancia(c, parte, fora, dominados, sem_dono, faltam, folga) > folga) return;
 
@@ -287,7 +301,7 @@ void resolver_bloco(const bloco& b, const condicoes& pedido, int32_t limite, boo
     c.cobre.assign(m, 0);
     c.parcela.assign(m, 0);
     c.sobra.assign(m, 0);
-    c.trabalho.assign(static_cast<size_t>(9) * c.w, 0);
+    c.trabalho.assign(static_cast<size_t>(10) * c.w, 0);
     const conjunto& fora = pedido.fora;
     for (int32_t v = 0; v < m; v++)
         if (!tem(b.cortes.data(), v)) por(c.alvos.data(), v);
