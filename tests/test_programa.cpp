@@ -125,7 +125,7 @@ struct caso_programa {
     std::string saida;
     int status;
     forma tipo = forma::arquivo;
-    bool precisa_de_limite = false;  // only meaningful under the memory limit
+    bool precisa_de_limite = false;  // skipped where no memory limit can be set
 };
 
 execucao executar_com(const caso_programa& caso) {
