@@ -9,6 +9,10 @@ opcoes=(-DDOMINANTE_WERROR=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   arvore="$raiz/build-sanitize"
   opcoes+=(-DDOMINANTE_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+  # A report aborts, so no test can mistake it for one of the program's own exit statuses, and
+  # leaks are reported too; the programs run by the tests inherit these.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:abort_on_error=1:detect_leaks=1}
+  export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:abort_on_error=1:print_stacktrace=1}
 fi
 cmake -S "$raiz" -B "$arvore" "${opcoes[@]}" >/dev/null
 cmake --build "$arvore" -j"$(nproc)"

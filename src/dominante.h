@@ -20,11 +20,12 @@ enum class leitura {
 // value outside the signed 32-bit range instead of leaving it undefined. 'lido' is false on failure.
 void ler_inteiro(FILE* arquivo, int32_t& valor, bool& lido);
 
-// Reads the vertex count, the first value of the file.
+// Reads the vertex count, the first value of the file; a UTF-8 byte order mark may come before it.
 void ler_numero_de_vertices(FILE* arquivo, int32_t& n, leitura& situacao);
 
 // Fills 'grafo' with n rows of n entries from the upper triangle that follows the count in
 // 'arquivo', and only once all of it has been read and checked writes one newline per row.
+// Memory is taken as the values are read, never ahead of them; a refused file leaves 'grafo' empty.
 void inicializar_grafo(int32_t n, matriz& grafo, FILE* arquivo, leitura& situacao);
 
 // The search: leaves in 'menor' and 'resultado' the size and the members of the first smallest

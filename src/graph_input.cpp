@@ -50,9 +50,19 @@ void ler_inteiro(FILE* arquivo, int32_t& valor, bool& lido) {
 }
 
 void ler_numero_de_vertices(FILE* arquivo, int32_t& n, leitura& situacao) {
+    // Editors on Windows start a UTF-8 file with a byte order mark; it counts as white space, but
+    // only as the file's very first bytes. A lone 0xEF cannot begin a count, so its partial
+    // sequences need no putting back.
+    situacao = leitura::vertices_invalidos;
+    int c = getc(arquivo);
+    if (c == 0xEF) {
+        if (getc(arquivo) != 0xBB || getc(arquivo) != 0xBF) return;
+    } else if (c != EOF) {
+        ungetc(c, arquivo);
+    }
     bool lido;
     ler_inteiro(arquivo, n, lido);
-    situacao = lido && n >= 0 ? leitura::ok : leitura::vertices_invalidos;
+    if (lido && n >= 0) situacao = leitura::ok;
 }
 
 void inicializar_grafo(int32_t n, matriz& grafo, FILE* arquivo, leitura& situacao) {
@@ -61,17 +71,34 @@ void inicializar_grafo(int32_t n, matriz& grafo, FILE* arquivo, leitura& situaca
     bool cabe;
     verificar_tamanho(arquivo, pares, cabe);
     situacao = leitura::matriz_invalida;
+    grafo.clear();
     if (!cabe) return;
-    grafo.assign(n, std::vector<int32_t>(n, 0));
-    for (int32_t r = 0; r < n; r++)
+    // The rows grow only as values arrive, holding first just their part right of the diagonal,
+    // so the memory taken follows the bytes actually read: a count followed by blanks, or a pipe
+    // or device that cannot be measured beforehand, costs nothing for the values it never gives.
+    for (int32_t r = 0; r + 1 < n; r++) {
+        grafo.emplace_back();
         for (int32_t c = r + 1; c < n; c++) {
             int32_t x;
             bool lido;
             ler_inteiro(arquivo, x, lido);
-            if (!lido) return;
-            grafo[r][c] = x;
-            grafo[c][r] = x;
+            if (!lido) {
+                grafo.clear();
+                return;
+            }
+            grafo[r].push_back(x);
         }
+    }
+    grafo.resize(n);
+    // From the last row up, each row is widened in place while the rows above it still hold
+    // their column entries untouched at their triangle positions.
+    for (int32_t r = n - 1; r >= 0; r--) {
+        std::vector<int32_t>& linha = grafo[r];
+        linha.resize(n);
+        for (int32_t c = n - 1; c > r; c--) linha[c] = linha[c - r - 1];
+        linha[r] = 0;
+        for (int32_t k = 0; k < r; k++) linha[k] = grafo[k][r - k - 1];
+    }
     situacao = leitura::ok;
     std::string linhas(n, '\n');
     fwrite(linhas.data(), 1, linhas.size(), stdout);

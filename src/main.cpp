@@ -1,6 +1,7 @@
 // dominante: prints the smallest connected dominating set of the graph in "15.txt".
 #include <sys/stat.h>
 
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -33,15 +34,17 @@ bool eh_diretorio(FILE* arquivo) {
 }
 
 int executar() {
-    FILE* arquivo = fopen("15.txt", "r");
-    if (arquivo == nullptr || eh_diretorio(arquivo))
+    // Closed on every way out, a refusal or std::bad_alloc included, so that no run leaks it.
+    std::unique_ptr<FILE, int (*)(FILE*)> arquivo(fopen("15.txt", "r"), fclose);
+    if (arquivo == nullptr || eh_diretorio(arquivo.get()))
         return falhar("ERRO! O arquivo não foi aberto!", saida_erro);
     int32_t n;
     leitura situacao;
-    ler_numero_de_vertices(arquivo, n, situacao);
+    ler_numero_de_vertices(arquivo.get(), n, situacao);
     if (situacao != leitura::ok) return falhar("ERRO! O número de vértices é inválido!", saida_erro);
     matriz grafo;
-    inicializar_grafo(n, grafo, arquivo, situacao);
+    inicializar_grafo(n, grafo, arquivo.get(), situacao);
+    arquivo.reset();
     if (situacao != leitura::ok)
         return falhar("ERRO! A matriz de adjacência é inválida!", saida_erro);
     std::vector<int32_t> resultado(n, 0);

@@ -1,6 +1,7 @@
 // The whole program run as a process: file text in, exact output bytes and exit status out.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <optional>
@@ -8,34 +9,97 @@
 
 #include "processo.h"
 
+using namespace std::string_literals;
+
 namespace {
 
-// dominante only ever reads "15.txt", so each case prepares just that file.
-template <typename Preparo>
-execucao executar_em_pasta(Preparo preparar) {
-    return executar_na_pasta("'" DOMINANTE_EXE "'",
-                             [&](const std::string& pasta) { preparar(pasta + "/15.txt"); });
-}
+// AddressSanitizer reserves terabytes of address space up front, so its builds cannot run under
+// a limit on it; there the memory limit is left off and the case that needs it is skipped.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool com_asan = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool com_asan = true;
+#else
+constexpr bool com_asan = false;
+#endif
+#else
+constexpr bool com_asan = false;
+#endif
 
-execucao executar_com(const std::optional<std::string>& texto) {
-    return executar_em_pasta([&](const std::string& caminho) {
-        if (texto) std::ofstream(caminho, std::ios::binary) << *texto;
-    });
+// Every run is held to 32 MiB of address space, so that a case needing much memory fails with the
+// program's own message instead of passing quietly, and to 120 seconds as a hang guard (not a
+// measure of speed: the slowest case takes well under a second).
+const std::string limites = com_asan ? "exec timeout 120 " : "ulimit -v 32768 && exec timeout 120 ";
+
+// Runs dominante in a folder of its own, after 'preparar' has made its "15.txt". With 'entrada'
+// the program reads it from a pipe on its standard input.
+template <typename Preparo>
+execucao executar_em_pasta(Preparo preparar, const std::optional<std::string>& entrada = std::nullopt) {
+    std::string programa = "(" + limites + "'" DOMINANTE_EXE "')";
+    return executar_na_pasta(entrada ? "cat | " + programa : programa,
+                             [&](const std::string& pasta) { preparar(pasta + "/15.txt"); },
+                             entrada.value_or(""));
 }
 
 std::string linhas(int n) { return std::string(n, '\n'); }
 
+std::string repetir(const std::string& pedaco, size_t vezes) {
+    std::string texto;
+    texto.reserve(pedaco.size() * vezes);
+    for (size_t i = 0; i < vezes; i++) texto += pedaco;
+    return texto;
+}
+
+size_t pares(size_t n) { return n * (n - 1) / 2; }
+
+// What "15.txt" is for a case.
+enum class forma {
+    arquivo,  // a regular file holding 'texto' (no file at all without one)
+    ligacao,  // a symbolic link to the path in 'texto'
+    entrada,  // a symbolic link to /dev/stdin, with 'texto' written into a pipe there
+};
+
 struct caso_programa {
     const char* nome;
-    std::optional<std::string> texto;  // no value: there is no "15.txt" at all
+    std::optional<std::string> texto;
     std::string saida;
     int status;
+    forma tipo = forma::arquivo;
+    bool precisa_de_limite = false;  // skipped where no memory limit can be set
 };
+
+execucao executar_com(const caso_programa& caso) {
+    const std::optional<std::string>& texto = caso.texto;
+    switch (caso.tipo) {
+        case forma::arquivo:
+            return executar_em_pasta([&](const std::string& caminho) {
+                if (texto) std::ofstream(caminho, std::ios::binary) << *texto;
+            });
+        case forma::ligacao:
+            return executar_em_pasta([&](const std::string& caminho) {
+                if (symlink(texto->c_str(), caminho.c_str()) != 0) ADD_FAILURE() << "symlink failed";
+            });
+        case forma::entrada:
+            return executar_em_pasta(
+                [](const std::string& caminho) {
+                    if (symlink("/dev/stdin", caminho.c_str()) != 0) ADD_FAILURE() << "symlink failed";
+                },
+                texto);
+    }
+    return {"", "", -1};
+}
 
 const std::string nao_abriu = "ERRO! O arquivo n\xc3\xa3o foi aberto!\n";
 const std::string vertices_invalidos = "ERRO! O n\xc3\xbamero de v\xc3\xa9rtices \xc3\xa9 inv\xc3\xa1lido!\n";
 const std::string matriz_invalida = "ERRO! A matriz de adjac\xc3\xaancia \xc3\xa9 inv\xc3\xa1lida!\n";
 const std::string desconexo = "ERRO! O grafo n\xc3\xa3o \xc3\xa9 conexo!\n";
+const std::string sem_memoria = "ERRO! Mem\xc3\xb3ria insuficiente!\n";
+const std::string so_o_zero = "Conjunto Dominante = [ 0 ]\n";
+const std::string caminho_de_cinco = "Conjunto Dominante = [ 1 2 3 ]\n";
+
+// A matrix of 3200 vertices takes about 40 MB, more than the limit, from a file of about 10 MB.
+constexpr size_t vertices_demais = 3200;
 
 const caso_programa casos[] = {
     {"zero_vertices", "0", "Conjunto Dominante = [ ]\n", 0},
@@ -55,6 +119,44 @@ const caso_programa casos[] = {
     {"valor_nao_numerico", "3 1 a 1", matriz_invalida, 1},
     {"valor_fora_de_32_bits", "3 1 1 4294967297", matriz_invalida, 1},
     {"contagem_enorme", "2000000000\n1 0 1\n", matriz_invalida, 1},
+
+    // Hostile input: none may end in a signal, a hang or more than the memory limit.
+    {"so_brancos", " \t\r\n\v\f ", vertices_invalidos, 1},
+    {"byte_nulo_na_contagem", "\0" "2 1"s, vertices_invalidos, 1},
+    {"byte_nulo_na_matriz", "3 1 \0" "1 1"s, matriz_invalida, 1},
+    {"bytes_binarios", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s, vertices_invalidos, 1},
+    {"bytes_binarios_depois_do_triangulo", "2 1\xff\xfe\0"s, linhas(2) + so_o_zero, 0},
+    // A UTF-8 byte order mark is white space as the file's first bytes, and only there.
+    {"marca_de_ordem_antes_da_contagem", "\xef\xbb\xbf" "5 1 0 0 0 1 0 0 1 0 1", linhas(5) + caminho_de_cinco, 0},
+    {"so_a_marca_de_ordem", "\xef\xbb\xbf", vertices_invalidos, 1},
+    {"marca_de_ordem_depois_de_branco", " \xef\xbb\xbf" "2 1", vertices_invalidos, 1},
+    {"marca_de_ordem_na_matriz", "2 \xef\xbb\xbf" "1", matriz_invalida, 1},
+    {"marca_de_ordem_de_utf16", "\xff\xfe" "2\0 \0" "1\0"s, vertices_invalidos, 1},
+    {"linhas_do_windows", "5\r\n1 0 0 0\r\n1 0 0\r\n1 0\r\n1\r\n", linhas(5) + caminho_de_cinco, 0},
+    {"tabulacoes", "5\t1\t0\t0\t0\n\t1\t0\t0\n\t\t1\t0\n\t\t\t1", linhas(5) + caminho_de_cinco, 0},
+    {"mais_um_e_aresta", "2 +1", linhas(2) + so_o_zero, 0},
+    {"menos_zero_nao_e_aresta", "2 -0", linhas(2) + desconexo, 2},
+    {"zeros_a_esquerda", "3 01 0000 001", linhas(3) + "Conjunto Dominante = [ 1 ]\n", 0},
+    {"contagem_um_abaixo_de_32_bits", "-2147483649 1", vertices_invalidos, 1},
+    {"valor_um_acima_de_32_bits", "2 2147483648", matriz_invalida, 1},
+    {"valor_um_abaixo_de_32_bits", "2 -2147483649", matriz_invalida, 1},
+    {"valores_nos_limites_de_32_bits", "3 2147483647 -2147483648 1", linhas(3) + desconexo, 2},
+    {"contagem_maxima_em_arquivo_pequeno", "2147483647 1 0 1", matriz_invalida, 1},
+    {"dez_milhoes_de_brancos_antes_da_contagem", std::string(10'000'000, ' ') + "2 1", linhas(2) + so_o_zero, 0},
+    // 1000 vertices, every pair an edge written with 19 leading zeros: 10 MB without a line break.
+    {"linha_de_dez_megabytes", "1000 " + repetir("00000000000000000001 ", pares(1000)), linhas(1000) + so_o_zero, 0},
+    // Blanks enough for the size check, but no values: nothing may be allocated for them.
+    {"contagem_seguida_so_de_brancos", std::to_string(vertices_demais) + std::string(2 * pares(vertices_demais), ' '),
+     matriz_invalida, 1},
+    {"matriz_maior_que_a_memoria", std::to_string(vertices_demais) + repetir(" 0", pares(vertices_demais)),
+     sem_memoria, 1, forma::arquivo, true},
+    {"ligacao_para_dev_null", "/dev/null", vertices_invalidos, 1, forma::ligacao},
+    {"ligacao_para_dev_zero", "/dev/zero", vertices_invalidos, 1, forma::ligacao},
+    {"ligacao_para_pasta_inexistente", "nao/existe", nao_abriu, 1, forma::ligacao},
+    // A pipe cannot be measured, so memory must follow the values that actually arrive.
+    {"grafo_por_um_pipe", "5 1 0 0 0 1 0 0 1 0 1", linhas(5) + caminho_de_cinco, 0, forma::entrada},
+    {"contagem_enorme_por_um_pipe", "2147483647 1 0 1", matriz_invalida, 1, forma::entrada},
+    {"contagem_grande_por_um_pipe", "100000 1 1 1", matriz_invalida, 1, forma::entrada},
 };
 
 // Names the case in test output instead of dumping its bytes.
@@ -64,7 +166,8 @@ class Programa : public testing::TestWithParam<caso_programa> {};
 
 TEST_P(Programa, EscreveOsBytesEOStatusEsperados) {
     const caso_programa& caso = GetParam();
-    execucao feita = executar_com(caso.texto);
+    if (caso.precisa_de_limite && com_asan) GTEST_SKIP() << "no memory limit under AddressSanitizer";
+    execucao feita = executar_com(caso);
     EXPECT_EQ(feita.saida, caso.saida);
     EXPECT_EQ(feita.status, caso.status);
 }

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Runs dominante under valgrind on the small example graphs and on a few refused files, failing
+# on any memory error or leak; installs valgrind from Debian's packages if it is missing.
+set -euo pipefail
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+. "$raiz/scripts/dependencias.sh"
+if ! command -v valgrind >/dev/null 2>&1; then
+  echo "installing: valgrind"
+  como=()
+  [ "$(id -u)" -eq 0 ] || como=(sudo)
+  "${como[@]}" apt-get update -qq && "${como[@]}" apt-get install -y -qq valgrind >/dev/null
+fi
+arvore="$raiz/build-valgrind"
+cmake -S "$raiz" -B "$arvore" -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$arvore" --target dominante -j"$(nproc)" >/dev/null
+pasta=$(mktemp -d)
+trap 'rm -rf "$pasta"' EXIT
+mkdir "$pasta/casos"
+# The small examples only: the search is exhaustive, and under valgrind the 14-bus grid alone
+# takes over a minute without reaching any code the small ones miss.
+cp "$raiz"/examples/caminho_5.txt "$raiz"/examples/petersen.txt "$pasta/casos/"
+# The refusals free what they allocated on their own way out.
+printf '3 1 x 1' >"$pasta/casos/recusa_matriz_invalida.txt"
+printf '4 1 0 0 0 0 1' >"$pasta/casos/recusa_desconexo.txt"
+printf 'tres' >"$pasta/casos/recusa_contagem_invalida.txt"
+for caso in "$pasta"/casos/*.txt; do
+  cp "$caso" "$pasta/15.txt"
+  status=0
+  (cd "$pasta" && valgrind -q --error-exitcode=101 --leak-check=full --errors-for-leak-kinds=all \
+    "$arvore/dominante" >/dev/null) || status=$?
+  # The program's own statuses are 0, 1 and 2; valgrind's is 101.
+  if [ "$status" -gt 2 ]; then
+    echo "valgrind: $(basename "$caso") failed (status $status)"
+    exit 1
+  fi
+  echo "valgrind: $(basename "$caso") clean (status $status)"
+done

@@ -1,0 +1,179 @@
+// Fuzz target for the reading path: any bytes, as the file "15.txt", must give a loaded graph or
+// one of the refusals, never a crash, a sanitizer report or a wrong answer. Built with
+// DOMINANTE_REPETIR it has its own main instead of libFuzzer's and replays every file of the
+// folders it is given, so that the seed corpus runs under ctest with any compiler.
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "busca_simples.h"
+#include "dominante.h"
+
+namespace {
+
+// A check that fails stops the run at once, so that libFuzzer keeps the input as a crash.
+void exigir(bool condicao, const char* o_que) {
+    if (condicao) return;
+    fprintf(stderr, "fuzz_leitura: %s\n", o_que);
+    abort();
+}
+
+constexpr int32_t maior_para_buscar = 9;
+
+void comparar_buscas(int32_t n, const matriz& grafo) {
+    std::vector<int32_t> resultado(n, 0), estado(n, 0), resultado_simples(n, 0);
+    int32_t menor = n + 1, menor_simples = n + 1;
+    uint64_t nos = 0;
+    dominacao(n, grafo, menor, resultado.data(), nos);
+    for (int32_t v = 0; v < n; v++)
+        dominacao_simples(0, v, n, estado.data(), grafo, n, 0, menor_simples,
+                          resultado_simples.data(), true);
+    exigir(menor == menor_simples && resultado == resultado_simples,
+           "the search and the plain search disagree");
+}
+
+// What the file should give, worked out with std::from_chars from the documented format alone:
+// an optional UTF-8 byte order mark, then decimal integers in C-locale white space, each with
+// an optional sign and within the signed 32-bit range.
+struct esperado {
+    leitura situacao = leitura::vertices_invalidos;
+    int32_t n = 0;
+    std::vector<int32_t> triangulo;  // row by row, as in the file
+};
+
+bool eh_espaco(unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool proximo_valor(const char*& p, const char* fim, int32_t& valor) {
+    while (p < fim && eh_espaco(static_cast<unsigned char>(*p))) p++;
+    // from_chars takes a '-' but not a '+'; a '+' must be followed by a digit, not by a '-'.
+    if (p < fim && *p == '+') {
+        p++;
+        if (p == fim || *p < '0' || *p > '9') return false;
+    }
+    auto [resto, erro] = std::from_chars(p, fim, valor);
+    if (erro != std::errc()) return false;
+    p = resto;
+    return true;
+}
+
+esperado calcular_esperado(const char* p, const char* fim) {
+    esperado e;
+    if (fim - p >= 3 && std::string(p, 3) == "\xEF\xBB\xBF") p += 3;
+    if (!proximo_valor(p, fim, e.n) || e.n < 0) return e;
+    e.situacao = leitura::matriz_invalida;
+    uint64_t pares = static_cast<uint64_t>(e.n) * static_cast<uint64_t>(e.n > 0 ? e.n - 1 : 0) / 2;
+    for (uint64_t k = 0; k < pares; k++) {
+        int32_t x;
+        if (!proximo_valor(p, fim, x)) return e;
+        e.triangulo.push_back(x);
+    }
+    e.situacao = leitura::ok;
+    return e;
+}
+
+// The loader writes its newlines to stdout; sending them into a memory file lets each run count
+// them without filling a terminal or a log.
+int saida_medida() {
+    static int descritor = -1;
+    if (descritor < 0) {
+        fflush(stdout);
+        descritor = memfd_create("saida", 0);
+        exigir(descritor >= 0 && dup2(descritor, STDOUT_FILENO) >= 0, "stdout not redirected");
+    }
+    return descritor;
+}
+
+long bytes_escritos() {
+    fflush(stdout);
+    struct stat info;
+    exigir(fstat(STDOUT_FILENO, &info) == 0, "fstat of stdout failed");
+    return static_cast<long>(info.st_size);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
+    saida_medida();
+    exigir(ftruncate(STDOUT_FILENO, 0) == 0 && lseek(STDOUT_FILENO, 0, SEEK_SET) == 0,
+           "stdout not emptied");
+    // A real regular file, so that the size check before allocating sees what a user's file gives.
+    int descritor = memfd_create("15.txt", 0);
+    exigir(descritor >= 0, "memfd_create failed");
+    for (size_t feito = 0; feito < tamanho;) {
+        ssize_t escrito = write(descritor, dados + feito, tamanho - feito);
+        exigir(escrito > 0, "write failed");
+        feito += static_cast<size_t>(escrito);
+    }
+    exigir(lseek(descritor, 0, SEEK_SET) == 0, "lseek failed");
+    FILE* arquivo = fdopen(descritor, "r");
+    exigir(arquivo != nullptr, "fdopen failed");
+
+    // The same calls, in the same order, as the driver.
+    int32_t n = -1;
+    leitura situacao;
+    matriz grafo;
+    bool sem_memoria = false;
+    try {
+        ler_numero_de_vertices(arquivo, n, situacao);
+        if (situacao == leitura::ok) inicializar_grafo(n, grafo, arquivo, situacao);
+        // The search is exponential, so only small graphs go on to it, where the plain search
+        // must agree with it to the last member.
+        if (situacao == leitura::ok && n <= maior_para_buscar) comparar_buscas(n, grafo);
+    } catch (const std::bad_alloc&) {
+        sem_memoria = true;
+    }
+    fclose(arquivo);
+    const char* inicio = reinterpret_cast<const char*>(dados);
+    esperado e = calcular_esperado(inicio, inicio + tamanho);
+    // Within libFuzzer's input sizes the size check keeps every matrix small.
+    exigir(!sem_memoria, "out of memory on a small file");
+    exigir(situacao == e.situacao, "outcome differs from the documented format");
+    if (situacao != leitura::ok) {
+        exigir(grafo.empty(), "a refused file left a graph behind");
+        exigir(bytes_escritos() == 0, "a refused file printed something");
+        return 0;
+    }
+    exigir(n == e.n, "vertex count differs");
+    exigir(bytes_escritos() == n, "not one newline per vertex");
+    exigir(grafo.size() == static_cast<size_t>(n), "wrong number of rows");
+    size_t k = 0;
+    for (int32_t r = 0; r < n; r++) {
+        exigir(grafo[r].size() == static_cast<size_t>(n), "wrong row length");
+        exigir(grafo[r][r] == 0, "diagonal not zero");
+        for (int32_t c = r + 1; c < n; c++, k++)
+            exigir(grafo[r][c] == e.triangulo[k] && grafo[c][r] == e.triangulo[k],
+                   "matrix entry differs from the file");
+    }
+    return 0;
+}
+
+#ifdef DOMINANTE_REPETIR
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+// Replays every regular file of each folder given; any failure aborts inside the target.
+int main(int argc, char** argv) {
+    size_t arquivos = 0;
+    for (int i = 1; i < argc; i++)
+        for (const auto& item : std::filesystem::directory_iterator(argv[i])) {
+            if (!item.is_regular_file()) continue;
+            std::ifstream entrada(item.path(), std::ios::binary);
+            std::string bytes((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
+            fprintf(stderr, "%s\n", item.path().filename().c_str());
+            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+            arquivos++;
+        }
+    fprintf(stderr, "%zu files replayed\n", arquivos);
+    return arquivos > 0 ? 0 : 1;
+}
+#endif
