@@ -16,9 +16,9 @@ cmake --build "$arvore" --target dominante -j"$(nproc)" >/dev/null
 pasta=$(mktemp -d)
 trap 'rm -rf "$pasta"' EXIT
 mkdir "$pasta/casos"
-# The small examples only: the search is exhaustive, and under valgrind the 14-bus grid alone
-# takes over a minute without reaching any code the small ones miss.
-cp "$raiz"/examples/caminho_5.txt "$raiz"/examples/petersen.txt "$pasta/casos/"
+# The examples: the 14-bus grid has cut vertices and several blocks, Petersen is one block.
+cp "$raiz"/examples/caminho_5.txt "$raiz"/examples/petersen.txt "$raiz"/examples/ieee_14_bus.txt \
+  "$pasta/casos/"
 # The refusals free what they allocated on their own way out.
 printf '3 1 x 1' >"$pasta/casos/recusa_matriz_invalida.txt"
 printf '4 1 0 0 0 0 1' >"$pasta/casos/recusa_desconexo.txt"

@@ -29,7 +29,10 @@ struct contexto {
     std::vector<int32_t> cobre;    // per vertex: how many undominated vertices it would dominate
     std::vector<double> parcela;   // per undominated vertex: its share of the coverage bound
     std::vector<double> sobra;     // per possible member: how much more share it can carry
-    conjunto trabalho;             // scratch sets, 6 of them
+    // Scratch sets of one node, reused by the next: 0 undominated, 1 required and not yet in the
+    // part, 2 next to the part (first ring), 3-6 the rings of the distance bound, 7 forced,
+    // 8 possible dominators, 9 undominated vertices that no required vertex will dominate.
+    conjunto trabalho;
 };
 
 const uint64_t* vizinhos_de(const contexto& c, int32_t v) {

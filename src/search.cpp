@@ -89,8 +89,9 @@ void montar_testemunha(const busca& s, conjunto& global) {
                 por(global.data(), s.blocos[b].vertices[i]);
 }
 
-// Makes 'membro' a member and rules out 'excluidos', none of them a cut vertex but maybe the
-// member; the current smallest set must already agree, so no block needs asking.
+// Makes 'membro' a member (nothing to record if it is a cut vertex, already required) and rules
+// out 'excluidos' (never cut vertices). The known smallest set must already agree with both, so
+// no block needs asking.
 void aplicar(busca& s, int32_t membro, const std::vector<int32_t>& excluidos) {
     for (int32_t v : excluidos) por(s.pedidos[s.bloco_de[v]].fora.data(), s.local[v]);
     if (!s.corte[membro]) por(s.pedidos[s.bloco_de[membro]].dentro.data(), s.local[membro]);
