@@ -1,4 +1,13 @@
 # Sourced by the other scripts: installs, from Debian's packages, whatever of the build is missing.
+
+# Installs the Debian packages named, as root or through sudo.
+instalar() {
+  echo "installing: $*"
+  local como=()
+  [ "$(id -u)" -eq 0 ] || como=(sudo)
+  "${como[@]}" apt-get update -qq && "${como[@]}" apt-get install -y -qq "$@" >/dev/null
+}
+
 precisa=()
 command -v cmake >/dev/null 2>&1 || precisa+=(cmake)
 command -v g++ >/dev/null 2>&1 || precisa+=(g++)
@@ -6,9 +15,4 @@ command -v make >/dev/null 2>&1 || precisa+=(make)
 [ -f /usr/include/gtest/gtest.h ] || precisa+=(libgtest-dev)
 # Graphviz renders desenhar's DOT, and its test checks that DOT with dot.
 command -v dot >/dev/null 2>&1 || precisa+=(graphviz)
-if [ ${#precisa[@]} -gt 0 ]; then
-  echo "installing: ${precisa[*]}"
-  como=()
-  [ "$(id -u)" -eq 0 ] || como=(sudo)
-  "${como[@]}" apt-get update -qq && "${como[@]}" apt-get install -y -qq "${precisa[@]}" >/dev/null
-fi
+[ ${#precisa[@]} -eq 0 ] || instalar "${precisa[@]}"

@@ -4,12 +4,7 @@
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 . "$raiz/scripts/dependencias.sh"
-if ! command -v valgrind >/dev/null 2>&1; then
-  echo "installing: valgrind"
-  como=()
-  [ "$(id -u)" -eq 0 ] || como=(sudo)
-  "${como[@]}" apt-get update -qq && "${como[@]}" apt-get install -y -qq valgrind >/dev/null
-fi
+command -v valgrind >/dev/null 2>&1 || instalar valgrind
 arvore="$raiz/build-valgrind"
 cmake -S "$raiz" -B "$arvore" -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$arvore" --target dominante -j"$(nproc)" >/dev/null
