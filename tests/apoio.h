@@ -42,3 +42,12 @@ inline std::vector<int32_t> resolver_simples(const matriz& grafo, int32_t& menor
         dominacao_simples(0, v, n, estado.data(), grafo, n, 0, menor, resultado.data(), podar);
     return membros_de(resultado);
 }
+
+// The same through the canonical reference.
+inline std::vector<int32_t> resolver_canonica(const matriz& grafo, int32_t& menor) {
+    int32_t n = static_cast<int32_t>(grafo.size());
+    std::vector<int32_t> resultado(n, 0);
+    menor = n + 1;
+    dominacao_canonica(n, grafo, menor, resultado.data());
+    return membros_de(resultado);
+}

@@ -45,12 +45,20 @@ void verificar_certificado(const matriz& grafo, const std::vector<int32_t>& memb
     ASSERT_EQ(fila.size(), membros.size()) << "the set is not connected";
 }
 
-void comparar(const matriz& grafo, const std::string& origem, bool podar = true) {
-    int32_t menor, menor_simples;
+// The fast search against a reference: the plain search (with its size cut or without), or, on
+// graphs too large for it, the canonical one.
+enum class referencia { simples, simples_podada, canonica };
+
+void comparar(const matriz& grafo, const std::string& origem,
+              referencia contra = referencia::simples_podada) {
+    int32_t menor, menor_referencia;
     std::vector<int32_t> rapido = resolver(grafo, menor);
-    std::vector<int32_t> simples = resolver_simples(grafo, menor_simples, podar);
-    ASSERT_EQ(rapido, simples) << origem << "\n" << como_arquivo(grafo);
-    ASSERT_EQ(menor, menor_simples) << origem << "\n" << como_arquivo(grafo);
+    std::vector<int32_t> esperado =
+        contra == referencia::canonica
+            ? resolver_canonica(grafo, menor_referencia)
+            : resolver_simples(grafo, menor_referencia, contra == referencia::simples_podada);
+    ASSERT_EQ(rapido, esperado) << origem << "\n" << como_arquivo(grafo);
+    ASSERT_EQ(menor, menor_referencia) << origem << "\n" << como_arquivo(grafo);
     if (!rapido.empty()) {
         verificar_certificado(grafo, rapido);
         ASSERT_EQ(static_cast<int32_t>(rapido.size()), menor);
@@ -140,20 +148,41 @@ TEST(Diferencial, TodosOsGrafosRotuladosDeAteSeisVertices) {
             for (int32_t r = 0, bit = 0; r < n; r++)
                 for (int32_t c = r + 1; c < n; c++, bit++)
                     grafo[r][c] = grafo[c][r] = (codigo >> bit) & 1;
-            ASSERT_NO_FATAL_FAILURE(comparar(grafo, "all graphs, n " + std::to_string(n), false));
+            ASSERT_NO_FATAL_FAILURE(
+                comparar(grafo, "all graphs, n " + std::to_string(n), referencia::simples));
         }
     }
 }
 
-TEST(Diferencial, CorteNoTamanhoNaoMudaOQueASimplesRegistra) {
-    // The differential runs lean on the plain search with its size cut; it must equal the uncut one.
+TEST(Diferencial, ReferenciasRapidasRegistramOMesmoQueASimples) {
+    // The differential runs lean on the plain search with its size cut and on the canonical search;
+    // both must record what the uncut plain search records.
     std::mt19937_64 gerador(semente + 2);
     for (int32_t rodada = 0; rodada < 300; rodada++) {
         matriz grafo = aleatorio(3 + rodada % 6, 0.3 + 0.05 * (rodada % 8), gerador);
-        int32_t menor_podado, menor;
-        ASSERT_EQ(resolver_simples(grafo, menor_podado, true), resolver_simples(grafo, menor, false))
-            << como_arquivo(grafo);
+        int32_t menor_podado, menor_canonico, menor;
+        std::vector<int32_t> simples = resolver_simples(grafo, menor, false);
+        ASSERT_EQ(resolver_simples(grafo, menor_podado, true), simples) << como_arquivo(grafo);
+        ASSERT_EQ(resolver_canonica(grafo, menor_canonico), simples) << como_arquivo(grafo);
         ASSERT_EQ(menor_podado, menor);
+        ASSERT_EQ(menor_canonico, menor);
+    }
+}
+
+TEST(Diferencial, GrafosMediosContraABuscaCanonica) {
+    // Graphs of 12 to 24 vertices, where bounds, blocks and the rebuild all have work to do; the
+    // canonical search settles them in well under a second each.
+    std::mt19937_64 gerador(semente + 4);
+    for (int32_t rodada = 0; rodada < 200; rodada++) {
+        int32_t n = 12 + rodada % 13;
+        double p = 0.15 + 0.05 * ((rodada / 13) % 8);
+        std::ostringstream origem;
+        origem << "seed " << semente + 4 << ", round " << rodada << ", n " << n << ", p " << p;
+        ASSERT_NO_FATAL_FAILURE(comparar(aleatorio(n, p, gerador), origem.str(), referencia::canonica));
+        ASSERT_NO_FATAL_FAILURE(
+            comparar(arvore(n, gerador), "tree, " + origem.str(), referencia::canonica));
+        ASSERT_NO_FATAL_FAILURE(
+            comparar(disco_unitario(n, 0.35, gerador), "disk, " + origem.str(), referencia::canonica));
     }
 }
 

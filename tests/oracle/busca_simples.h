@@ -1,4 +1,4 @@
-// The plain exhaustive search: every connected set grown in every order, nothing pruned.
+// The reference searches that the fast one is checked against.
 #pragma once
 
 #include "dominante.h"
@@ -13,3 +13,8 @@
 void dominacao_simples(int32_t profundidade, int32_t vertice, int32_t n, int32_t* estado,
                        const matriz& grafo, int32_t restantes, int32_t nivel, int32_t& menor,
                        int32_t* resultado, bool podar = false);
+
+// The same record reached differently: each connected set grown once, in its greedy order (its
+// smallest member, then repeatedly its smallest member next to those taken), cut only by size.
+// 'menor' must start at n + 1 and 'resultado' at all 0, as for the plain search.
+void dominacao_canonica(int32_t n, const matriz& grafo, int32_t& menor, int32_t* resultado);
