@@ -16,6 +16,10 @@ enum class leitura {
     matriz_invalida,     // the triangle is short, holds a bad value, or cannot fit the file at all
 };
 
+// Opens 'nome' for reading; 'arquivo' is null when it cannot be opened or is a directory (which
+// opens on Linux but yields no bytes).
+void abrir_entrada(const char* nome, FILE*& arquivo);
+
 // Reads one integer the way "%d" does (white space skipped, optional sign, digits), but refuses a
 // value outside the signed 32-bit range instead of leaving it undefined. 'lido' is false on failure.
 void ler_inteiro(FILE* arquivo, int32_t& valor, bool& lido);
@@ -24,8 +28,12 @@ void ler_inteiro(FILE* arquivo, int32_t& valor, bool& lido);
 void ler_numero_de_vertices(FILE* arquivo, int32_t& n, leitura& situacao);
 
 // Fills 'grafo' with n rows of n entries from the upper triangle that follows the count in
-// 'arquivo', and only once all of it has been read and checked writes one newline per row.
-// Memory is taken as the values are read, never ahead of them; a refused file leaves 'grafo' empty.
+// 'arquivo'. Memory is taken as the values are read, never ahead of them; a refused file leaves
+// 'grafo' empty.
+void ler_matriz(int32_t n, matriz& grafo, FILE* arquivo, leitura& situacao);
+
+// The program's loader: ler_matriz, then, only once all of the triangle has been read and
+// checked, one newline per row on standard output.
 void inicializar_grafo(int32_t n, matriz& grafo, FILE* arquivo, leitura& situacao);
 
 // The search: leaves in 'menor' and 'resultado' the size and the members of the first smallest

@@ -65,7 +65,16 @@ void ler_numero_de_vertices(FILE* arquivo, int32_t& n, leitura& situacao) {
     if (lido && n >= 0) situacao = leitura::ok;
 }
 
-void inicializar_grafo(int32_t n, matriz& grafo, FILE* arquivo, leitura& situacao) {
+void abrir_entrada(const char* nome, FILE*& arquivo) {
+    arquivo = fopen(nome, "r");
+    struct stat info;
+    if (arquivo != nullptr && fstat(fileno(arquivo), &info) == 0 && S_ISDIR(info.st_mode)) {
+        fclose(arquivo);
+        arquivo = nullptr;
+    }
+}
+
+void ler_matriz(int32_t n, matriz& grafo, FILE* arquivo, leitura& situacao) {
     // n < 2^31, so the pair count stays below 2^61 and the product cannot overflow.
     uint64_t pares = static_cast<uint64_t>(n) * static_cast<uint64_t>(n > 0 ? n - 1 : 0) / 2;
     bool cabe;
@@ -100,6 +109,11 @@ void inicializar_grafo(int32_t n, matriz& grafo, FILE* arquivo, leitura& situaca
         for (int32_t k = 0; k < r; k++) linha[k] = grafo[k][r - k - 1];
     }
     situacao = leitura::ok;
+}
+
+void inicializar_grafo(int32_t n, matriz& grafo, FILE* arquivo, leitura& situacao) {
+    ler_matriz(n, grafo, arquivo, situacao);
+    if (situacao != leitura::ok) return;
     std::string linhas(n, '\n');
     fwrite(linhas.data(), 1, linhas.size(), stdout);
 }

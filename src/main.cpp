@@ -1,6 +1,4 @@
 // dominante: prints the smallest connected dominating set of the graph in "15.txt".
-#include <sys/stat.h>
-
 #include <memory>
 #include <new>
 #include <vector>
@@ -27,16 +25,12 @@ void escrever_relatorio(int32_t n, const int32_t* resultado) {
     puts("]");
 }
 
-// A directory opens for reading on Linux but yields no bytes, so it is refused like a missing file.
-bool eh_diretorio(FILE* arquivo) {
-    struct stat info;
-    return fstat(fileno(arquivo), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 int executar() {
+    FILE* aberto;
+    abrir_entrada("15.txt", aberto);
     // Closed on every way out, a refusal or std::bad_alloc included, so that no run leaks it.
-    std::unique_ptr<FILE, int (*)(FILE*)> arquivo(fopen("15.txt", "r"), fclose);
-    if (arquivo == nullptr || eh_diretorio(arquivo.get()))
+    std::unique_ptr<FILE, int (*)(FILE*)> arquivo(aberto, fclose);
+    if (arquivo == nullptr)
         return falhar("ERRO! O arquivo não foi aberto!", saida_erro);
     int32_t n;
     leitura situacao;

@@ -6,17 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "busca_simples.h"
 #include "processo.h"
 
 namespace {
 
-using matriz_lida = std::vector<std::vector<int>>;
-
-matriz_lida ler_triangulo(const std::string& texto) {
+matriz ler_triangulo(const std::string& texto) {
     std::istringstream leitor(texto);
-    int n = 0;
+    int32_t n = 0;
     leitor >> n;
-    matriz_lida grafo(n, std::vector<int>(n, 0));
+    matriz grafo(n, std::vector<int32_t>(n, 0));
     for (int r = 0; r < n; r++)
         for (int c = r + 1; c < n; c++) {
             leitor >> grafo[r][c];
@@ -25,31 +24,11 @@ matriz_lida ler_triangulo(const std::string& texto) {
     return grafo;
 }
 
-std::vector<int> ler_membros(const std::string& relatorio) {
+std::vector<int32_t> ler_membros(const std::string& relatorio) {
     std::istringstream leitor(relatorio.substr(relatorio.find('[') + 1));
-    std::vector<int> membros;
-    for (int v; leitor >> v;) membros.push_back(v);
+    std::vector<int32_t> membros;
+    for (int32_t v; leitor >> v;) membros.push_back(v);
     return membros;
-}
-
-bool domina(const matriz_lida& grafo, const std::vector<int>& membros) {
-    for (size_t v = 0; v < grafo.size(); v++) {
-        bool coberto = false;
-        for (int m : membros) coberto = coberto || m == static_cast<int>(v) || grafo[m][v] == 1;
-        if (!coberto) return false;
-    }
-    return true;
-}
-
-// Grows the set reached from the first member along edges inside the set.
-bool conexo(const matriz_lida& grafo, const std::vector<int>& membros) {
-    std::vector<int> alcancados = {membros.front()};
-    for (size_t i = 0; i < alcancados.size(); i++)
-        for (int m : membros)
-            if (grafo[alcancados[i]][m] == 1 &&
-                std::find(alcancados.begin(), alcancados.end(), m) == alcancados.end())
-                alcancados.push_back(m);
-    return alcancados.size() == membros.size();
 }
 
 TEST(Cadeia, DoDimacsDePetersenAoDesenhoDeUmConjuntoDeQuatro) {
@@ -64,11 +43,13 @@ TEST(Cadeia, DoDimacsDePetersenAoDesenhoDeUmConjuntoDeQuatro) {
     execucao relatorio = executar_na_pasta("'" DOMINANTE_EXE "'", com_15_txt);
     ASSERT_EQ(relatorio.status, 0);
     EXPECT_EQ(relatorio.saida, std::string(10, '\n') + "Conjunto Dominante = [ 0 1 2 6 ]\n");
-    matriz_lida grafo = ler_triangulo(convertida.saida);
-    std::vector<int> membros = ler_membros(relatorio.saida);
+    matriz grafo = ler_triangulo(convertida.saida);
+    std::vector<int32_t> membros = ler_membros(relatorio.saida);
     ASSERT_EQ(membros.size(), 4u);
-    EXPECT_TRUE(domina(grafo, membros));
-    EXPECT_TRUE(conexo(grafo, membros));
+    bool domina, conexo;
+    verificar_conjunto(grafo, membros, domina, conexo);
+    EXPECT_TRUE(domina);
+    EXPECT_TRUE(conexo);
 
     execucao desenho = executar_na_pasta("'" DESENHAR_EXE "'", com_15_txt, relatorio.saida);
     ASSERT_EQ(desenho.status, 0) << desenho.erros;

@@ -23,26 +23,11 @@ std::string como_arquivo(const matriz& grafo) {
     return texto.str();
 }
 
-// An independent check of an answer: every vertex in the set or next to a member, and the
-// members joined to one another.
 void verificar_certificado(const matriz& grafo, const std::vector<int32_t>& membros) {
-    int32_t n = static_cast<int32_t>(grafo.size());
-    std::vector<char> membro(n, 0), visto(n, 0);
-    for (int32_t v : membros) membro[v] = 1;
-    for (int32_t v = 0; v < n; v++) {
-        bool dominado = membro[v];
-        for (int32_t u = 0; u < n && !dominado; u++) dominado = membro[u] && grafo[u][v] == 1;
-        ASSERT_TRUE(dominado) << "vertex " << v << " is not dominated";
-    }
-    std::vector<int32_t> fila{membros[0]};
-    visto[membros[0]] = 1;
-    for (size_t k = 0; k < fila.size(); k++)
-        for (int32_t u = 0; u < n; u++)
-            if (membro[u] && !visto[u] && grafo[fila[k]][u] == 1) {
-                visto[u] = 1;
-                fila.push_back(u);
-            }
-    ASSERT_EQ(fila.size(), membros.size()) << "the set is not connected";
+    bool domina, conexo;
+    verificar_conjunto(grafo, membros, domina, conexo);
+    ASSERT_TRUE(domina) << "the set does not dominate the graph";
+    ASSERT_TRUE(conexo) << "the set is not connected";
 }
 
 // The fast search against a reference: the plain search (with its size cut or without), or, on
@@ -234,9 +219,7 @@ TEST(Certificado, GrafosDaLiteraturaTemOTamanhoConhecido) {
         leitura situacao;
         matriz grafo;
         ler_numero_de_vertices(arquivo, n, situacao);
-        testing::internal::CaptureStdout();
-        if (situacao == leitura::ok) inicializar_grafo(n, grafo, arquivo, situacao);
-        testing::internal::GetCapturedStdout();
+        if (situacao == leitura::ok) ler_matriz(n, grafo, arquivo, situacao);
         fclose(arquivo);
         ASSERT_EQ(situacao, leitura::ok) << caminho;
         int32_t menor;

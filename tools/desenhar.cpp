@@ -1,9 +1,5 @@
 // desenhar: writes the graph of "15.txt" as Graphviz DOT, with the smallest connected dominating
 // set that dominante reported (read from standard input) filled and the edges inside it bold.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <iostream>
 #include <new>
 #include <string>
@@ -40,56 +36,22 @@ int falhar(const std::string& texto) {
     return saida_erro;
 }
 
-// A directory opens for reading on Linux but yields no bytes, so it is refused like dominante does.
-bool eh_diretorio(FILE* arquivo) {
-    struct stat info;
-    return fstat(fileno(arquivo), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-void restaurar_saida(int copia) {
-    fflush(stdout);
-    dup2(copia, STDOUT_FILENO);
-    close(copia);
-}
-
-// The loader ends by writing one newline per row, the start of dominante's report. Here standard
-// output carries the DOT, so those newlines go to /dev/null while the loader runs.
-bool carregar_sem_eco(int32_t n, matriz& grafo, FILE* arquivo, leitura& situacao) {
-    fflush(stdout);
-    int copia = dup(STDOUT_FILENO);
-    int nulo = open("/dev/null", O_WRONLY);
-    bool desviada = copia >= 0 && nulo >= 0 && dup2(nulo, STDOUT_FILENO) >= 0;
-    if (nulo >= 0) close(nulo);
-    if (!desviada) {
-        if (copia >= 0) close(copia);
-        return false;
-    }
-    try {
-        inicializar_grafo(n, grafo, arquivo, situacao);
-    } catch (...) {
-        restaurar_saida(copia);
-        throw;
-    }
-    restaurar_saida(copia);
-    return true;
-}
-
 bool ler_grafo(const std::string& nome, matriz& grafo, std::string& erro) {
-    FILE* arquivo = fopen(nome.c_str(), "r");
-    if (arquivo == nullptr || eh_diretorio(arquivo)) {
-        if (arquivo != nullptr) fclose(arquivo);
+    FILE* arquivo;
+    abrir_entrada(nome.c_str(), arquivo);
+    if (arquivo == nullptr) {
         erro = nome + ": o arquivo não foi aberto";
         return false;
     }
     int32_t n;
     leitura situacao;
     ler_numero_de_vertices(arquivo, n, situacao);
-    if (situacao != leitura::ok)
+    if (situacao != leitura::ok) {
         erro = nome + ": o número de vértices é inválido";
-    else if (!carregar_sem_eco(n, grafo, arquivo, situacao))
-        erro = "a saída padrão não pôde ser desviada";
-    else if (situacao != leitura::ok)
-        erro = nome + ": a matriz de adjacência é inválida";
+    } else {
+        ler_matriz(n, grafo, arquivo, situacao);
+        if (situacao != leitura::ok) erro = nome + ": a matriz de adjacência é inválida";
+    }
     fclose(arquivo);
     return erro.empty();
 }

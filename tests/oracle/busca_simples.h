@@ -1,6 +1,8 @@
 // The reference searches that the fast one is checked against.
 #pragma once
 
+#include <vector>
+
 #include "dominante.h"
 
 // One step of the search, started once from every vertex with profundidade 0, restantes n and
@@ -18,3 +20,8 @@ void dominacao_simples(int32_t profundidade, int32_t vertice, int32_t n, int32_t
 // smallest member, then repeatedly its smallest member next to those taken), cut only by size.
 // 'menor' must start at n + 1 and 'resultado' at all 0, as for the plain search.
 void dominacao_canonica(int32_t n, const matriz& grafo, int32_t& menor, int32_t* resultado);
+
+// Whether 'membros' dominates 'grafo' (every vertex a member or next to one) and is connected
+// (false for no member); checked from the graph alone.
+void verificar_conjunto(const matriz& grafo, const std::vector<int32_t>& membros, bool& domina,
+                        bool& conexo);
