@@ -48,7 +48,6 @@ using conjunto = std::vector<uint64_t>;
 inline int32_t palavras(int32_t m) { return (m + 63) / 64; }
 inline bool tem(const uint64_t* s, int32_t v) { return (s[v >> 6] >> (v & 63)) & 1; }
 inline void por(uint64_t* s, int32_t v) { s[v >> 6] |= UINT64_C(1) << (v & 63); }
-inline void tirar(uint64_t* s, int32_t v) { s[v >> 6] &= ~(UINT64_C(1) << (v & 63)); }
 
 // The blocks (maximal pieces without a cut vertex) of a connected graph of three or more vertices.
 // Every cut vertex belongs to every connected dominating set, so a set is one choice per block:
