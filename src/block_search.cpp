@@ -295,8 +295,9 @@ void partir_de(contexto& c, int32_t raiz, const uint64_t* fora) {
 
 }  // namespace
 
-void resolver_bloco(const bloco& b, const condicoes& pedido, int32_t limite, bool parar_no_primeiro,
-                    int32_t& tamanho, conjunto& testemunha, uint64_t& nos) {
+void resolver_por_busca(const bloco& b, const condicoes& pedido, int32_t limite,
+                        bool parar_no_primeiro, int32_t& tamanho, conjunto& testemunha,
+                        uint64_t& nos) {
     int32_t m = static_cast<int32_t>(b.vertices.size());
     contexto c{b, m, b.w, conjunto(b.w, 0), conjunto(b.w, 0), limite, parar_no_primeiro, false,
                limite + 1, {}, 0, {}, {}, {}, {}, {}};
@@ -342,4 +343,12 @@ void resolver_bloco(const bloco& b, const condicoes& pedido, int32_t limite, boo
     tamanho = c.melhor;
     testemunha = c.testemunha;
     nos += c.nos;
+}
+
+void resolver_bloco(const bloco& b, const condicoes& pedido, int32_t limite, bool parar_no_primeiro,
+                    int32_t& tamanho, conjunto& testemunha, uint64_t& nos) {
+    if (b.arvore.nos.empty())
+        resolver_por_busca(b, pedido, limite, parar_no_primeiro, tamanho, testemunha, nos);
+    else
+        resolver_por_arvore(b, pedido, limite, tamanho, testemunha, nos);
 }

@@ -49,6 +49,24 @@ inline int32_t palavras(int32_t m) { return (m + 63) / 64; }
 inline bool tem(const uint64_t* s, int32_t v) { return (s[v >> 6] >> (v & 63)) & 1; }
 inline void por(uint64_t* s, int32_t v) { s[v >> 6] |= UINT64_C(1) << (v & 63); }
 
+// A nice tree decomposition of a block, over its local indices: every node's bag is sorted, and
+// every node comes after its children, so the root (of empty bag) is the last. A leaf has an
+// empty bag; 'introduz' adds 'vertice' to its child's bag, 'esquece' removes it; 'junta' has two
+// children of its own bag.
+enum class tipo_no : int8_t { folha, introduz, esquece, junta };
+
+struct no_decomposicao {
+    tipo_no tipo = tipo_no::folha;
+    int32_t vertice = -1;
+    int32_t filho1 = -1, filho2 = -1;
+    std::vector<int32_t> saco;
+};
+
+// Empty when the block's decomposition would have a bag of more than 'maior_saco' vertices.
+struct decomposicao {
+    std::vector<no_decomposicao> nos;
+};
+
 // The blocks (maximal pieces without a cut vertex) of a connected graph of three or more vertices.
 // Every cut vertex belongs to every connected dominating set, so a set is one choice per block:
 // the block's cut vertices, plus members among its other vertices that dominate those and keep the
@@ -58,6 +76,7 @@ struct bloco {
     int32_t w = 0;                  // words of a set over the block's vertices
     conjunto vizinhos;              // local open neighbourhoods, w words per vertex
     conjunto cortes;                // local: the graph's cut vertices that lie in this block
+    decomposicao arvore;            // empty when too wide to be worth solving over it
 };
 
 // Splits the graph given by its global neighbourhood rows (palavras(n) words each) into blocks,
@@ -77,3 +96,21 @@ struct condicoes {
 // is none) and 'testemunha' that part.
 void resolver_bloco(const bloco& b, const condicoes& pedido, int32_t limite, bool parar_no_primeiro,
                     int32_t& tamanho, conjunto& testemunha, uint64_t& nos);
+
+// The largest bag for which a block is solved over its tree decomposition instead of by branch
+// and bound: the number of states of a bag grows about as 4^size.
+constexpr int32_t maior_saco = 9;
+
+// Builds the decomposition from a minimum-degree elimination order; leaves 'd' empty as soon as a
+// bag would exceed maior_saco.
+void decompor(const bloco& b, decomposicao& d);
+
+// resolver_bloco's question answered by dynamic programming over b.arvore (which must not be
+// empty): always the smallest part, whatever parar_no_primeiro asks.
+void resolver_por_arvore(const bloco& b, const condicoes& pedido, int32_t limite, int32_t& tamanho,
+                         conjunto& testemunha, uint64_t& nos);
+
+// resolver_bloco's question answered by branch and bound alone.
+void resolver_por_busca(const bloco& b, const condicoes& pedido, int32_t limite,
+                        bool parar_no_primeiro, int32_t& tamanho, conjunto& testemunha,
+                        uint64_t& nos);

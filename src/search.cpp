@@ -71,7 +71,8 @@ void preparar_blocos(busca& s) {
     s.otimo.assign(quantos, 0);
     s.testemunha.assign(quantos, {});
     for (int32_t b = 0; b < quantos; b++) {
-        const bloco& bl = s.blocos[b];
+        bloco& bl = s.blocos[b];
+        decompor(bl, bl.arvore);
         s.pedidos[b] = {conjunto(bl.w, 0), conjunto(bl.w, 0)};
         resolver_bloco(bl, s.pedidos[b], static_cast<int32_t>(bl.vertices.size()), false, s.otimo[b],
                        s.testemunha[b], s.nos);

@@ -203,6 +203,7 @@ struct grafo_conhecido {
 // published or proved elsewhere; only those that the search settles in a blink.
 const grafo_conhecido conhecidos[] = {
     {"ieee/ieee_14_bus.txt", 5},  {"ieee/ieee_30_bus.txt", 11}, {"ieee/ieee_57_bus.txt", 31},
+    {"ieee/rts96.txt", 32},       {"ieee/ieee_118_bus.txt", 43}, {"ieee/ieee_300_bus.txt", 129},
     {"lms/v30_d10.txt", 15},      {"lms/v30_d20.txt", 7},       {"lms/v30_d50.txt", 3},
     {"lms/v50_d10.txt", 12},      {"lms/v50_d30.txt", 5},       {"lms/v70_d30.txt", 5},
     {"lms/v100_d50.txt", 4},      {"lms/v200_d70.txt", 3},

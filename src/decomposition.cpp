@@ -1,0 +1,99 @@
+// A nice tree decomposition of a block, for the blocks of sparse, tree-like graphs (power grids)
+// where the branch and bound meets large sets and weak bounds.
+//
+// Eliminating vertices one at a time, each time one of least degree, and joining its remaining
+// neighbours to each other, gives one bag per vertex: the vertex and those neighbours. The bag's
+// parent is the bag of the neighbour eliminated next. The nice form then adds or removes one
+// vertex per node and joins only two children of the same bag.
+#include <algorithm>
+#include <set>
+
+#include "dominante.h"
+
+namespace {
+
+int32_t novo_no(decomposicao& d, tipo_no tipo, int32_t vertice, int32_t filho1, int32_t filho2,
+                std::vector<int32_t> saco) {
+    d.nos.push_back({tipo, vertice, filho1, filho2, std::move(saco)});
+    return static_cast<int32_t>(d.nos.size()) - 1;
+}
+
+// From node 'de' to a node of bag 'alvo': first the vertices that 'alvo' lacks are removed, then
+// those it adds are introduced.
+int32_t levar_a(decomposicao& d, int32_t de, const std::vector<int32_t>& alvo) {
+    std::vector<int32_t> saco = d.nos[de].saco;
+    for (int32_t v : std::vector<int32_t>(saco))
+        if (!std::binary_search(alvo.begin(), alvo.end(), v)) {
+            saco.erase(std::find(saco.begin(), saco.end(), v));
+            de = novo_no(d, tipo_no::esquece, v, de, -1, saco);
+        }
+    for (int32_t v : alvo)
+        if (!std::binary_search(saco.begin(), saco.end(), v)) {
+            saco.insert(std::upper_bound(saco.begin(), saco.end(), v), v);
+            de = novo_no(d, tipo_no::introduz, v, de, -1, saco);
+        }
+    return de;
+}
+
+// The elimination order and each vertex's bag, or false when some bag would be too large.
+bool eliminar(const bloco& b, std::vector<int32_t>& ordem, std::vector<std::vector<int32_t>>& sacos) {
+    int32_t m = static_cast<int32_t>(b.vertices.size());
+    std::vector<std::set<int32_t>> vizinhos(m);
+    for (int32_t v = 0; v < m; v++)
+        for (int32_t u = 0; u < m; u++)
+            if (tem(&b.vizinhos[static_cast<size_t>(v) * b.w], u)) vizinhos[v].insert(u);
+    std::vector<char> feito(m, 0);
+    sacos.assign(m, {});
+    ordem.clear();
+    for (int32_t passo = 0; passo < m; passo++) {
+        int32_t v = -1;
+        for (int32_t u = 0; u < m; u++)
+            if (!feito[u] && (v < 0 || vizinhos[u].size() < vizinhos[v].size())) v = u;
+        if (static_cast<int32_t>(vizinhos[v].size()) + 1 > maior_saco) return false;
+        std::vector<int32_t> resto(vizinhos[v].begin(), vizinhos[v].end());
+        for (int32_t x : resto) {
+            vizinhos[x].erase(v);
+            for (int32_t y : resto)
+                if (y != x) vizinhos[x].insert(y);
+        }
+        sacos[v] = resto;
+        sacos[v].insert(std::upper_bound(sacos[v].begin(), sacos[v].end(), v), v);
+        feito[v] = 1;
+        ordem.push_back(v);
+    }
+    return true;
+}
+
+}  // namespace
+
+void decompor(const bloco& b, decomposicao& d) {
+    d.nos.clear();
+    std::vector<int32_t> ordem;
+    std::vector<std::vector<int32_t>> sacos;
+    if (!eliminar(b, ordem, sacos)) return;
+    int32_t m = static_cast<int32_t>(ordem.size());
+    std::vector<int32_t> posicao(m), topo(m, -1);
+    for (int32_t i = 0; i < m; i++) posicao[ordem[i]] = i;
+    // Children are eliminated before their parent, so each bag is built after all of its children.
+    std::vector<std::vector<int32_t>> filhos(m);
+    int32_t raiz = -1;
+    for (int32_t v : ordem) {
+        int32_t atual = -1;
+        for (int32_t filho : filhos[v]) {
+            int32_t no = levar_a(d, topo[filho], sacos[v]);
+            atual = atual < 0 ? no : novo_no(d, tipo_no::junta, -1, atual, no, sacos[v]);
+        }
+        if (atual < 0) atual = levar_a(d, novo_no(d, tipo_no::folha, -1, -1, -1, {}), sacos[v]);
+        topo[v] = atual;
+        int32_t pai = -1;
+        for (int32_t u : sacos[v])
+            if (u != v && (pai < 0 || posicao[u] < posicao[pai])) pai = u;
+        if (pai >= 0) {
+            filhos[pai].push_back(v);
+            continue;
+        }
+        // A bag without a parent is a root; a block is connected, but two roots would still join.
+        int32_t fim = levar_a(d, atual, {});
+        raiz = raiz < 0 ? fim : novo_no(d, tipo_no::junta, -1, raiz, fim, {});
+    }
+}

@@ -1,0 +1,144 @@
+// The two ways of answering a question about one block, against each other: the dynamic program
+// over the block's tree decomposition and the branch and bound, on generated blocks with random
+// required and ruled-out vertices. Each part found is checked against the block alone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+
+#include "apoio.h"
+
+namespace {
+
+// The blocks of a connected graph, each with its decomposition when it is narrow enough.
+std::vector<bloco> blocos_de(const matriz& grafo) {
+    int32_t n = static_cast<int32_t>(grafo.size()), w = palavras(n);
+    conjunto vizinhos(static_cast<size_t>(n) * w, 0);
+    for (int32_t r = 0; r < n; r++)
+        for (int32_t c = 0; c < n; c++)
+            if (grafo[r][c] == 1) por(&vizinhos[static_cast<size_t>(r) * w], c);
+    std::vector<bloco> blocos;
+    std::vector<char> corte;
+    separar_blocos(n, vizinhos, blocos, corte);
+    for (bloco& b : blocos) decompor(b, b.arvore);
+    return blocos;
+}
+
+// A sparse connected graph: a random tree with 'extras' more random edges.
+matriz esparso(int32_t n, int32_t extras, std::mt19937_64& gerador) {
+    arestas lista;
+    for (int32_t v = 1; v < n; v++)
+        lista.push_back({std::uniform_int_distribution<int32_t>(0, v - 1)(gerador), v});
+    std::uniform_int_distribution<int32_t> vertice(0, n - 1);
+    for (int32_t i = 0; i < extras; i++) {
+        int32_t a = vertice(gerador), b = vertice(gerador);
+        if (a != b) lista.push_back({a, b});
+    }
+    return montar_grafo(n, lista);
+}
+
+// The part meets the question: it holds the cut vertices and those asked for, avoids those ruled
+// out, is connected inside the block, and dominates every other vertex of the block.
+void verificar_parte(const bloco& b, const condicoes& pedido, const conjunto& parte, int32_t tamanho) {
+    int32_t m = static_cast<int32_t>(b.vertices.size()), contados = 0, primeiro = -1;
+    auto vizinho = [&](int32_t u, int32_t v) { return tem(&b.vizinhos[static_cast<size_t>(u) * b.w], v); };
+    for (int32_t v = 0; v < m; v++) {
+        bool dentro = tem(parte.data(), v);
+        if (dentro && primeiro < 0) primeiro = v;
+        contados += dentro;
+        bool exigido = tem(b.cortes.data(), v) || tem(pedido.dentro.data(), v);
+        ASSERT_TRUE(dentro || !exigido) << "required vertex " << v << " left out";
+        ASSERT_FALSE(dentro && tem(pedido.fora.data(), v)) << "ruled-out vertex " << v << " taken";
+        bool dominado = dentro;
+        for (int32_t u = 0; u < m; u++) dominado = dominado || (tem(parte.data(), u) && vizinho(u, v));
+        ASSERT_TRUE(dominado) << "vertex " << v << " not dominated";
+    }
+    ASSERT_EQ(contados, tamanho);
+    std::vector<int32_t> fila{primeiro};
+    std::vector<char> visto(m, 0);
+    visto[primeiro] = 1;
+    for (size_t k = 0; k < fila.size(); k++)
+        for (int32_t u = 0; u < m; u++)
+            if (!visto[u] && tem(parte.data(), u) && vizinho(fila[k], u)) {
+                visto[u] = 1;
+                fila.push_back(u);
+            }
+    ASSERT_EQ(static_cast<int32_t>(fila.size()), contados) << "the part is not connected";
+}
+
+// Some vertices that are not cut vertices asked for, some others ruled out.
+condicoes sortear_pedido(const bloco& b, std::mt19937_64& gerador) {
+    int32_t m = static_cast<int32_t>(b.vertices.size());
+    condicoes pedido{conjunto(b.w, 0), conjunto(b.w, 0)};
+    std::uniform_int_distribution<int32_t> sorte(0, 9);
+    for (int32_t v = 0; v < m; v++) {
+        if (tem(b.cortes.data(), v)) continue;
+        int32_t x = sorte(gerador);
+        if (x == 0) por(pedido.dentro.data(), v);
+        else if (x <= 2) por(pedido.fora.data(), v);
+    }
+    return pedido;
+}
+
+void comparar_bloco(const bloco& b, const condicoes& pedido, const std::string& origem) {
+    int32_t m = static_cast<int32_t>(b.vertices.size()), pela_arvore, pela_busca;
+    conjunto parte_arvore, parte_busca;
+    uint64_t nos = 0;
+    resolver_por_arvore(b, pedido, m, pela_arvore, parte_arvore, nos);
+    resolver_por_busca(b, pedido, m, false, pela_busca, parte_busca, nos);
+    ASSERT_EQ(pela_arvore, pela_busca) << origem;
+    if (pela_arvore > m) return;
+    ASSERT_NO_FATAL_FAILURE(verificar_parte(b, pedido, parte_arvore, pela_arvore)) << origem;
+    ASSERT_NO_FATAL_FAILURE(verificar_parte(b, pedido, parte_busca, pela_busca)) << origem;
+    // Just below the smallest size there is nothing; at it, a part of that size.
+    int32_t abaixo, exato;
+    conjunto parte;
+    resolver_por_arvore(b, pedido, pela_arvore - 1, abaixo, parte, nos);
+    resolver_por_arvore(b, pedido, pela_arvore, exato, parte, nos);
+    ASSERT_EQ(abaixo, pela_arvore) << origem;
+    ASSERT_EQ(exato, pela_arvore) << origem;
+}
+
+TEST(Blocos, ArvoreEBuscaDaoOMesmoTamanho) {
+    constexpr uint64_t semente = 20261218;
+    std::mt19937_64 gerador(semente);
+    int32_t decompostos = 0;
+    for (int32_t rodada = 0; rodada < 600; rodada++) {
+        int32_t n = 4 + rodada % 30;
+        matriz grafo = esparso(n, n / 3 + rodada % 7, gerador);
+        // The search is only ever asked about graphs where no single vertex dominates all.
+        bool universal = false;
+        for (const std::vector<int32_t>& linha : grafo)
+            universal = universal || std::count(linha.begin(), linha.end(), 1) == n - 1;
+        if (universal) continue;
+        for (const bloco& b : blocos_de(grafo)) {
+            if (b.arvore.nos.empty() || b.vertices.size() < 3) continue;
+            decompostos++;
+            for (int32_t vez = 0; vez < 3; vez++) {
+                condicoes pedido = vez == 0 ? condicoes{conjunto(b.w, 0), conjunto(b.w, 0)}
+                                            : sortear_pedido(b, gerador);
+                std::ostringstream origem;
+                origem << "seed " << semente << ", round " << rodada << ", block of "
+                       << b.vertices.size() << ", try " << vez;
+                ASSERT_NO_FATAL_FAILURE(comparar_bloco(b, pedido, origem.str()));
+            }
+        }
+    }
+    // Most of these blocks are narrow; if none were, the test would compare nothing.
+    EXPECT_GT(decompostos, 300);
+}
+
+TEST(Blocos, SoOsBlocosEstreitosSaoDecompostos) {
+    // A clique of ten vertices needs a bag of all ten; a cycle of a thousand needs bags of three.
+    arestas clique, anel;
+    for (int32_t a = 0; a < 10; a++)
+        for (int32_t b = a + 1; b < 10; b++) clique.push_back({a, b});
+    for (int32_t v = 0; v < 1000; v++) anel.push_back({v, (v + 1) % 1000});
+    EXPECT_TRUE(blocos_de(montar_grafo(10, clique))[0].arvore.nos.empty());
+    std::vector<bloco> ciclo = blocos_de(montar_grafo(1000, anel));
+    ASSERT_FALSE(ciclo[0].arvore.nos.empty());
+    for (const no_decomposicao& no : ciclo[0].arvore.nos) EXPECT_LE(no.saco.size(), 3u);
+}
+
+}  // namespace
