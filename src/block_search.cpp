@@ -21,7 +21,8 @@ struct contexto {
     conjunto obrigatorios;  // vertices that must join: the cut vertices and those asked for
     int32_t limite;         // largest size still of interest
     bool parar_no_primeiro;
-    bool achou = false;
+    uint64_t orcamento;  // nodes allowed before giving up
+    bool parar = false;  // the first part was asked for and found, or the nodes ran out
     int32_t melhor;
     conjunto testemunha;
     uint64_t nos = 0;
@@ -195,7 +196,7 @@ void registrar(contexto& c, const uint64_t* parte, int32_t tamanho) {
     if (tamanho >= c.melhor) return;
     c.melhor = tamanho;
     c.testemunha.assign(parte, parte + c.w);
-    if (c.parar_no_primeiro) c.achou = true;
+    if (c.parar_no_primeiro) c.parar = true;
     else c.limite = tamanho - 1;
 }
 
@@ -219,7 +220,10 @@ int32_t escolher(contexto& c, const uint64_t* borda, const uint64_t* faltam, boo
 }
 
 void explorar(contexto& c, int32_t prof, int32_t tamanho) {
-    c.nos++;
+    if (++c.nos > c.orcamento) {
+        c.parar = true;
+        return;
+    }
     int32_t w = c.w;
     const uint64_t *parte = nivel(c, prof, 0), *fora = nivel(c, prof, 1), *dominados = nivel(c, prof, 2);
     uint64_t *sem_dono = rascunho(c, 0), *faltam = rascunho(c, 1);
@@ -269,7 +273,7 @@ void explorar(contexto& c, int32_t prof, int32_t tamanho) {
     }
     por(parte2, v);
     explorar(c, prof + 1, tamanho + 1);
-    if (forcado || c.achou) return;
+    if (forcado || c.parar) return;
     for (int32_t k = 0; k < w; k++) {
         parte2[k] = parte[k];
         fora2[k] = fora[k];
@@ -297,10 +301,10 @@ void partir_de(contexto& c, int32_t raiz, const uint64_t* fora) {
 
 void resolver_por_busca(const bloco& b, const condicoes& pedido, int32_t limite,
                         bool parar_no_primeiro, int32_t& tamanho, conjunto& testemunha,
-                        uint64_t& nos) {
+                        uint64_t& nos, uint64_t orcamento) {
     int32_t m = static_cast<int32_t>(b.vertices.size());
-    contexto c{b, m, b.w, conjunto(b.w, 0), conjunto(b.w, 0), limite, parar_no_primeiro, false,
-               limite + 1, {}, 0, {}, {}, {}, {}, {}};
+    contexto c{b, m, b.w, conjunto(b.w, 0), conjunto(b.w, 0), limite, parar_no_primeiro, orcamento,
+               false, limite + 1, {}, 0, {}, {}, {}, {}, {}};
     c.pilha.assign(static_cast<size_t>(2 * m + 2) * 3 * c.w, 0);
     c.cobre.assign(m, 0);
     c.parcela.assign(m, 0);
@@ -333,22 +337,22 @@ void resolver_por_busca(const bloco& b, const condicoes& pedido, int32_t limite,
         }
         conjunto tentados(fora);
         const uint64_t* opcoes = vizinhos_de(c, alvo);
-        for (int32_t k = 0; k < c.w && !c.achou; k++)
-            for (uint64_t resto = opcoes[k] & ~fora[k]; resto && !c.achou; resto &= resto - 1) {
+        for (int32_t k = 0; k < c.w && !c.parar; k++)
+            for (uint64_t resto = opcoes[k] & ~fora[k]; resto && !c.parar; resto &= resto - 1) {
                 int32_t raiz = k * 64 + __builtin_ctzll(resto);
                 partir_de(c, raiz, tentados.data());
                 por(tentados.data(), raiz);
             }
     }
-    tamanho = c.melhor;
+    tamanho = c.nos > orcamento ? -1 : c.melhor;
     testemunha = c.testemunha;
     nos += c.nos;
 }
 
 void resolver_bloco(const bloco& b, const condicoes& pedido, int32_t limite, bool parar_no_primeiro,
                     int32_t& tamanho, conjunto& testemunha, uint64_t& nos) {
-    if (b.arvore.nos.empty())
-        resolver_por_busca(b, pedido, limite, parar_no_primeiro, tamanho, testemunha, nos);
-    else
+    if (b.pela_arvore)
         resolver_por_arvore(b, pedido, limite, tamanho, testemunha, nos);
+    else
+        resolver_por_busca(b, pedido, limite, parar_no_primeiro, tamanho, testemunha, nos);
 }

@@ -42,6 +42,14 @@ void inicializar_grafo(int32_t n, matriz& grafo, FILE* arquivo, leitura& situaca
 // or of no vertex, records nothing. 'nos' counts the nodes of the search, for the benchmark.
 void dominacao(int32_t n, const matriz& grafo, int32_t& menor, int32_t* resultado, uint64_t& nos);
 
+// Nodes of branch and bound that a narrow block (see decompor) gets to settle its size before
+// every question about it goes to its decomposition instead.
+constexpr uint64_t nos_antes_da_arvore = 10000;
+
+// dominacao with that allowance chosen; 0 hands every narrow block to its decomposition at once.
+void dominacao_com(int32_t n, const matriz& grafo, int32_t& menor, int32_t* resultado, uint64_t& nos,
+                   uint64_t orcamento);
+
 // Sets of vertices as bits in 64-bit words; a set over m vertices takes palavras(m) words.
 using conjunto = std::vector<uint64_t>;
 
@@ -77,6 +85,7 @@ struct bloco {
     conjunto vizinhos;              // local open neighbourhoods, w words per vertex
     conjunto cortes;                // local: the graph's cut vertices that lie in this block
     decomposicao arvore;            // empty when too wide to be worth solving over it
+    bool pela_arvore = false;       // questions are answered over 'arvore', not by branch and bound
 };
 
 // Splits the graph given by its global neighbourhood rows (palavras(n) words each) into blocks,
@@ -110,7 +119,8 @@ void decompor(const bloco& b, decomposicao& d);
 void resolver_por_arvore(const bloco& b, const condicoes& pedido, int32_t limite, int32_t& tamanho,
                          conjunto& testemunha, uint64_t& nos);
 
-// resolver_bloco's question answered by branch and bound alone.
+// resolver_bloco's question answered by branch and bound alone; 'tamanho' is -1 when it gave up
+// after 'orcamento' nodes.
 void resolver_por_busca(const bloco& b, const condicoes& pedido, int32_t limite,
                         bool parar_no_primeiro, int32_t& tamanho, conjunto& testemunha,
-                        uint64_t& nos);
+                        uint64_t& nos, uint64_t orcamento = UINT64_MAX);

@@ -8,6 +8,7 @@
 // members so far and c and none of the vertices passed over. Such a question splits over the
 // graph's blocks, and only the blocks that it touches are asked again.
 #include <algorithm>
+#include <stdexcept>
 
 #include "dominante.h"
 
@@ -23,6 +24,7 @@ struct busca {
     std::vector<condicoes> pedidos;        // per block: what the members chosen so far ask of it
     std::vector<int32_t> otimo;            // per block: the size of its part under those conditions
     std::vector<conjunto> testemunha;      // per block, local: one part of that size
+    uint64_t orcamento;                    // see dominacao_com
     uint64_t nos = 0;
 };
 
@@ -72,10 +74,18 @@ void preparar_blocos(busca& s) {
     s.testemunha.assign(quantos, {});
     for (int32_t b = 0; b < quantos; b++) {
         bloco& bl = s.blocos[b];
-        decompor(bl, bl.arvore);
         s.pedidos[b] = {conjunto(bl.w, 0), conjunto(bl.w, 0)};
-        resolver_bloco(bl, s.pedidos[b], static_cast<int32_t>(bl.vertices.size()), false, s.otimo[b],
-                       s.testemunha[b], s.nos);
+        int32_t m = static_cast<int32_t>(bl.vertices.size());
+        decompor(bl, bl.arvore);
+        // A block that the branch and bound settles quickly keeps it: on small or dense blocks it
+        // beats the tables, which cost about the same whatever the block. Otherwise, if the
+        // block is narrow, every question goes over its decomposition.
+        uint64_t orcamento = bl.arvore.nos.empty() ? UINT64_MAX : s.orcamento;
+        resolver_por_busca(bl, s.pedidos[b], m, false, s.otimo[b], s.testemunha[b], s.nos, orcamento);
+        if (s.otimo[b] < 0) {
+            bl.pela_arvore = true;
+            resolver_por_arvore(bl, s.pedidos[b], m, s.otimo[b], s.testemunha[b], s.nos);
+        }
     }
 }
 
@@ -152,6 +162,9 @@ void reconstruir(busca& s, int32_t* resultado, int32_t& menor) {
     std::vector<int32_t> abaixo;
     while (faltando > 0) {
         int32_t v = proximo_membro(s, candidatos, abaixo);
+        // Consistent answers from the blocks always leave a next member; if they did not, the
+        // rebuild would go round for ever, so it stops as the internal fault it is.
+        if (v < 0) throw std::logic_error("dominante: no next member while rebuilding the set");
         aplicar(s, v, abaixo);
         for (int32_t c : abaixo) por(passados.data(), c);
         por(escolhidos.data(), v);
@@ -171,8 +184,14 @@ void reconstruir(busca& s, int32_t* resultado, int32_t& menor) {
 }  // namespace
 
 void dominacao(int32_t n, const matriz& grafo, int32_t& menor, int32_t* resultado, uint64_t& nos) {
+    dominacao_com(n, grafo, menor, resultado, nos, nos_antes_da_arvore);
+}
+
+void dominacao_com(int32_t n, const matriz& grafo, int32_t& menor, int32_t* resultado, uint64_t& nos,
+                   uint64_t orcamento) {
     if (n == 0) return;
     busca s;
+    s.orcamento = orcamento;
     montar_vizinhos(n, grafo, s);
     if (!conexo_por_bits(s)) return;
     for (int32_t v = 0; v < n; v++) resultado[v] = 0;

@@ -24,12 +24,14 @@ inline std::vector<int32_t> membros_de(const std::vector<int32_t>& resultado) {
 
 // What the driver does after loading, with 'menor' starting at n + 1. Gives back the members
 // recorded in increasing order, and the final 'menor'.
-inline std::vector<int32_t> resolver(const matriz& grafo, int32_t& menor) {
+// 'orcamento' as for dominacao_com.
+inline std::vector<int32_t> resolver(const matriz& grafo, int32_t& menor,
+                                     uint64_t orcamento = nos_antes_da_arvore) {
     int32_t n = static_cast<int32_t>(grafo.size());
     std::vector<int32_t> resultado(n, 0);
     uint64_t nos = 0;
     menor = n + 1;
-    dominacao(n, grafo, menor, resultado.data(), nos);
+    dominacao_com(n, grafo, menor, resultado.data(), nos, orcamento);
     return membros_de(resultado);
 }
 

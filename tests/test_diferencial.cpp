@@ -34,19 +34,26 @@ void verificar_certificado(const matriz& grafo, const std::vector<int32_t>& memb
 // graphs too large for it, the canonical one.
 enum class referencia { simples, simples_podada, canonica };
 
+// Small blocks mostly stay with the branch and bound, so each graph also goes through the search
+// with every narrow block handed to its decomposition at once.
 void comparar(const matriz& grafo, const std::string& origem,
               referencia contra = referencia::simples_podada) {
-    int32_t menor, menor_referencia;
-    std::vector<int32_t> rapido = resolver(grafo, menor);
+    int32_t menor_referencia;
     std::vector<int32_t> esperado =
         contra == referencia::canonica
             ? resolver_canonica(grafo, menor_referencia)
             : resolver_simples(grafo, menor_referencia, contra == referencia::simples_podada);
-    ASSERT_EQ(rapido, esperado) << origem << "\n" << como_arquivo(grafo);
-    ASSERT_EQ(menor, menor_referencia) << origem << "\n" << como_arquivo(grafo);
-    if (!rapido.empty()) {
-        verificar_certificado(grafo, rapido);
-        ASSERT_EQ(static_cast<int32_t>(rapido.size()), menor);
+    for (uint64_t orcamento : {nos_antes_da_arvore, UINT64_C(0)}) {
+        int32_t menor;
+        std::vector<int32_t> rapido = resolver(grafo, menor, orcamento);
+        std::string caso = origem + (orcamento ? "" : ", narrow blocks by decomposition") + "\n" +
+                           como_arquivo(grafo);
+        ASSERT_EQ(rapido, esperado) << caso;
+        ASSERT_EQ(menor, menor_referencia) << caso;
+        if (!rapido.empty()) {
+            verificar_certificado(grafo, rapido);
+            ASSERT_EQ(static_cast<int32_t>(rapido.size()), menor);
+        }
     }
 }
 
