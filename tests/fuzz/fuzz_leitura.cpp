@@ -27,16 +27,21 @@ void exigir(bool condicao, const char* o_que) {
 
 constexpr int32_t maior_para_buscar = 9;
 
+// Both ways of solving a narrow block: the default, and the decomposition from the start.
 void comparar_buscas(int32_t n, const matriz& grafo) {
-    std::vector<int32_t> resultado(n, 0), estado(n, 0), resultado_simples(n, 0);
-    int32_t menor = n + 1, menor_simples = n + 1;
-    uint64_t nos = 0;
-    dominacao(n, grafo, menor, resultado.data(), nos);
+    std::vector<int32_t> estado(n, 0), resultado_simples(n, 0);
+    int32_t menor_simples = n + 1;
     for (int32_t v = 0; v < n; v++)
         dominacao_simples(0, v, n, estado.data(), grafo, n, 0, menor_simples,
                           resultado_simples.data(), true);
-    exigir(menor == menor_simples && resultado == resultado_simples,
-           "the search and the plain search disagree");
+    for (uint64_t orcamento : {nos_antes_da_arvore, UINT64_C(0)}) {
+        std::vector<int32_t> resultado(n, 0);
+        int32_t menor = n + 1;
+        uint64_t nos = 0;
+        dominacao_com(n, grafo, menor, resultado.data(), nos, orcamento);
+        exigir(menor == menor_simples && resultado == resultado_simples,
+               "the search and the plain search disagree");
+    }
 }
 
 // What the file should give, worked out with std::from_chars from the documented format alone:
