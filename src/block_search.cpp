@@ -155,7 +155,7 @@ double aumentar_parcelas(contexto& c, const uint64_t* fora, const uint64_t* sem_
 // and fills 'forcados' with the dominators that are the only one left for some vertex.
 int32_t limite_por_cobertura(contexto& c, const uint64_t* parte, const uint64_t* fora,
                              const uint64_t* sem_dono, const uint64_t* pendentes,
-                             uint64_t* forcados, int32_t folga) {
+                             uint64_t* forcados, int32_t folga, double& soma_parcelas) {
     int32_t w = c.w;
     for (int32_t k = 0; k < w; k++) forcados[k] = 0;
     // Only the possible dominators of undominated vertices and the vertices next to the part are
@@ -188,7 +188,34 @@ int32_t limite_por_cobertura(contexto& c, const uint64_t* parte, const uint64_t*
     if (impossivel) return -1;
     // Raising the shares costs about as much again; it is only worth it when they do not cut yet.
     if (std::ceil(soma - 1e-9) > folga) return static_cast<int32_t>(std::ceil(soma - 1e-9));
-    return static_cast<int32_t>(std::ceil(aumentar_parcelas(c, fora, pendentes, relevantes) - 1e-9));
+    soma_parcelas = aumentar_parcelas(c, fora, pendentes, relevantes);
+    return static_cast<int32_t>(std::ceil(soma_parcelas - 1e-9));
+}
+
+// A member v carries at most 1 - sobra[v] of the shares and any other member at most 1, so a part
+// that takes v needs at least the sum of the shares plus sobra[v] more members; a vertex next to no
+// pending vertex carries nothing and costs a whole member. Those that would pass the limit are
+// ruled out for the rest of this branch; the required ones are counted apart and kept. Returns
+// false when one of them is forced.
+bool descartar_caros(contexto& c, uint64_t* fora, const uint64_t* parte, const uint64_t* faltam,
+                     const uint64_t* forcados, double soma_parcelas, int32_t folga) {
+    int32_t w = c.w;
+    double teto = folga + 1e-9 - soma_parcelas;
+    if (teto >= 1) return true;
+    const uint64_t* relevantes = rascunho(c, 8);
+    bool possivel = true;
+    for (int32_t k = 0; k < w; k++) {
+        uint64_t caros = ~relevantes[k] & ~parte[k] & ~fora[k];
+        for (uint64_t resto = relevantes[k]; resto; resto &= resto - 1) {
+            int32_t v = k * 64 + __builtin_ctzll(resto);
+            if (c.sobra[v] > teto) caros |= resto & -resto;
+        }
+        if (k == w - 1 && (c.m & 63)) caros &= (UINT64_C(1) << (c.m & 63)) - 1;
+        caros &= ~faltam[k];
+        if (caros & forcados[k]) possivel = false;
+        fora[k] |= caros;
+    }
+    return possivel;
 }
 
 void registrar(contexto& c, const uint64_t* parte, int32_t tamanho) {
@@ -247,9 +274,13 @@ void explorar(contexto& c, int32_t prof, int32_t tamanho) {
         const uint64_t* linha = vizinhos_de(c, v);
         for (int32_t k = 0; k < w; k++) pendentes[k] &= ~linha[k];
     });
-    int32_t por_cobertura =
-        limite_por_cobertura(c, parte, fora, sem_dono, pendentes, forcados, folga - quantos_faltam);
+    double soma_parcelas = 0;
+    int32_t por_cobertura = limite_por_cobertura(c, parte, fora, sem_dono, pendentes, forcados,
+                                                 folga - quantos_faltam, soma_parcelas);
     if (por_cobertura < 0 || quantos_faltam + por_cobertura > folga) return;
+    if (!descartar_caros(c, nivel(c, prof, 1), parte, faltam, forcados, soma_parcelas,
+                         folga - quantos_faltam))
+        return;
     for (int32_t k = 0; k < w; k++) faltam[k] |= forcados[k];
     if (limite_por_distancia(c, parte, fora, dominados, sem_dono, faltam, folga) > folga) return;
 
