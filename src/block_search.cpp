@@ -29,10 +29,15 @@ struct contexto {
     std::vector<int32_t> cobre;    // per vertex: how many undominated vertices it would dominate
     std::vector<double> parcela;   // per undominated vertex: its share of the coverage bound
     std::vector<double> sobra;     // per possible member: how much more share it can carry
+    std::vector<double> salvas;    // per depth: the shares, then the room left, kept over a child
+    std::vector<int32_t> cobres_salvos;  // per depth: the covers, kept over a child
     // Scratch sets of one node, reused by the next: 0 undominated, 1 required and not yet in the
     // part, 2 next to the part (first ring), 3-6 the rings of the distance bound, 7 forced,
     // 8 possible dominators, 9 undominated vertices that no required vertex will dominate.
     conjunto trabalho;
+    // How often fresh shares were computed after a vertex was ruled out, how often they cut, and
+    // how many chances to compute them were let pass.
+    uint64_t recalculos = 0, cortes_do_recalculo = 0, sem_recalcular = 0;
 };
 
 const uint64_t* vizinhos_de(const contexto& c, int32_t v) {
@@ -245,17 +250,65 @@ int32_t escolher(contexto& c, const uint64_t* borda, const uint64_t* faltam, boo
     return melhor_v;
 }
 
-void explorar(contexto& c, int32_t prof, int32_t tamanho) {
-    c.nos++;
+// Shares raised where ruling out v left room: each pending neighbour of v lost a dominator, and the
+// shares before were within reach of every dominator, so they still are and may only grow. Gives
+// false when such a neighbour has no dominator left; adds to the sum what was raised.
+bool reaproveitar_parcelas(contexto& c, int32_t v, const uint64_t* fora, const uint64_t* pendentes,
+                           double& soma_parcelas) {
     int32_t w = c.w;
-    const uint64_t *parte = nivel(c, prof, 0), *fora = nivel(c, prof, 1), *dominados = nivel(c, prof, 2);
-    uint64_t *sem_dono = rascunho(c, 0), *faltam = rascunho(c, 1);
-    bool completo = true;
+    const uint64_t* perto = vizinhos_de(c, v);
+    for (int32_t j = 0; j < w; j++)
+        for (uint64_t resto_u = perto[j] & pendentes[j]; resto_u; resto_u &= resto_u - 1) {
+            const uint64_t* linha = vizinhos_de(c, j * 64 + __builtin_ctzll(resto_u));
+            double folga = 1;
+            bool algum = false;
+            for (int32_t k = 0; k < w; k++)
+                for (uint64_t resto = linha[k] & ~fora[k]; resto; resto &= resto - 1) {
+                    folga = std::min(folga, c.sobra[k * 64 + __builtin_ctzll(resto)]);
+                    algum = true;
+                }
+            if (!algum) return false;
+            if (folga > 0) {
+                c.parcela[j * 64 + __builtin_ctzll(resto_u)] += folga;
+                soma_parcelas += folga;
+                for (int32_t k = 0; k < w; k++)
+                    for (uint64_t resto = linha[k] & ~fora[k]; resto; resto &= resto - 1)
+                        c.sobra[k * 64 + __builtin_ctzll(resto)] -= folga;
+            }
+        }
+    return true;
+}
+
+// The undominated vertices, the required ones still outside and the pending ones of a node; gives
+// how many required vertices are still outside.
+int32_t preparar_no(contexto& c, const uint64_t* parte, const uint64_t* dominados, uint64_t* sem_dono,
+                    uint64_t* faltam, uint64_t* pendentes) {
+    int32_t w = c.w, quantos_faltam = 0;
     for (int32_t k = 0; k < w; k++) {
         sem_dono[k] = c.alvos[k] & ~dominados[k];
         faltam[k] = c.obrigatorios[k] & ~parte[k];
-        if (sem_dono[k] | faltam[k]) completo = false;
+        pendentes[k] = sem_dono[k] & ~faltam[k];
+        quantos_faltam += __builtin_popcountll(faltam[k]);
     }
+    para_cada(faltam, w, [&](int32_t v) {
+        const uint64_t* linha = vizinhos_de(c, v);
+        for (int32_t k = 0; k < w; k++) pendentes[k] &= ~linha[k];
+    });
+    return quantos_faltam;
+}
+
+// A node and the vertices ruled out after it: each vertex branched on joins in a child, then is
+// ruled out here, and the bounds are brought up to date from this node's shares instead of being
+// computed afresh.
+void explorar(contexto& c, int32_t prof, int32_t tamanho) {
+    c.nos++;
+    int32_t w = c.w;
+    uint64_t *parte = nivel(c, prof, 0), *fora = nivel(c, prof, 1), *dominados = nivel(c, prof, 2);
+    uint64_t *sem_dono = rascunho(c, 0), *faltam = rascunho(c, 1), *forcados = rascunho(c, 7),
+             *pendentes = rascunho(c, 9);
+    bool completo = true;
+    for (int32_t k = 0; k < w; k++)
+        if ((c.alvos[k] & ~dominados[k]) | (c.obrigatorios[k] & ~parte[k])) completo = false;
     if (completo) {
         registrar(c, parte, tamanho);
         return;
@@ -264,50 +317,99 @@ void explorar(contexto& c, int32_t prof, int32_t tamanho) {
     if (folga <= 0) return;
     // Each required vertex still outside is one more member, and dominates its neighbours itself:
     // the coverage bound is left with the undominated vertices that none of them will dominate.
-    uint64_t *forcados = rascunho(c, 7), *pendentes = rascunho(c, 9);
-    int32_t quantos_faltam = 0;
-    for (int32_t k = 0; k < w; k++) {
-        pendentes[k] = sem_dono[k] & ~faltam[k];
-        quantos_faltam += __builtin_popcountll(faltam[k]);
-    }
-    para_cada(faltam, w, [&](int32_t v) {
-        const uint64_t* linha = vizinhos_de(c, v);
-        for (int32_t k = 0; k < w; k++) pendentes[k] &= ~linha[k];
-    });
+    int32_t quantos_faltam = preparar_no(c, parte, dominados, sem_dono, faltam, pendentes);
     double soma_parcelas = 0;
     int32_t por_cobertura = limite_por_cobertura(c, parte, fora, sem_dono, pendentes, forcados,
                                                  folga - quantos_faltam, soma_parcelas);
     if (por_cobertura < 0 || quantos_faltam + por_cobertura > folga) return;
-    if (!descartar_caros(c, nivel(c, prof, 1), parte, faltam, forcados, soma_parcelas,
-                         folga - quantos_faltam))
-        return;
-    for (int32_t k = 0; k < w; k++) faltam[k] |= forcados[k];
-    if (limite_por_distancia(c, parte, fora, dominados, sem_dono, faltam, folga) > folga) return;
-
-    uint64_t* borda = rascunho(c, 2);
-    for (int32_t k = 0; k < w; k++) borda[k] = dominados[k] & ~parte[k] & ~fora[k];
-    bool forcado;
-    int32_t v = escolher(c, borda, faltam, forcado);
-    if (v < 0) return;
-
-    uint64_t *parte2 = nivel(c, prof + 1, 0), *fora2 = nivel(c, prof + 1, 1),
-             *dominados2 = nivel(c, prof + 1, 2);
-    const uint64_t* linha = vizinhos_de(c, v);
-    for (int32_t k = 0; k < w; k++) {
-        parte2[k] = parte[k];
-        fora2[k] = fora[k];
-        dominados2[k] = dominados[k] | linha[k];
+    // Kept per depth; the room is taken as the search goes deeper, so a child may move it.
+    size_t onde = static_cast<size_t>(prof) * c.m;
+    if (c.cobres_salvos.size() < onde + c.m) {
+        c.salvas.resize(2 * (onde + c.m));
+        c.cobres_salvos.resize(onde + c.m);
     }
-    por(parte2, v);
-    explorar(c, prof + 1, tamanho + 1);
-    if (forcado || c.achou) return;
-    for (int32_t k = 0; k < w; k++) {
-        parte2[k] = parte[k];
-        fora2[k] = fora[k];
-        dominados2[k] = dominados[k];
+    for (;;) {
+        if (!descartar_caros(c, fora, parte, faltam, forcados, soma_parcelas,
+                             folga - quantos_faltam))
+            return;
+        for (int32_t k = 0; k < w; k++) faltam[k] |= forcados[k];
+        if (limite_por_distancia(c, parte, fora, dominados, sem_dono, faltam, folga) > folga) return;
+
+        uint64_t* borda = rascunho(c, 2);
+        for (int32_t k = 0; k < w; k++) borda[k] = dominados[k] & ~parte[k] & ~fora[k];
+        bool forcado;
+        int32_t v = escolher(c, borda, faltam, forcado);
+        if (v < 0) return;
+
+        uint64_t *parte2 = nivel(c, prof + 1, 0), *fora2 = nivel(c, prof + 1, 1),
+                 *dominados2 = nivel(c, prof + 1, 2);
+        const uint64_t* linha = vizinhos_de(c, v);
+        for (int32_t k = 0; k < w; k++) {
+            parte2[k] = parte[k];
+            fora2[k] = fora[k];
+            dominados2[k] = dominados[k] | linha[k];
+        }
+        por(parte2, v);
+        if (!forcado) {
+            std::copy(c.parcela.begin(), c.parcela.end(), c.salvas.begin() + 2 * onde);
+            std::copy(c.sobra.begin(), c.sobra.end(), c.salvas.begin() + 2 * onde + c.m);
+            std::copy(c.cobre.begin(), c.cobre.end(), c.cobres_salvos.begin() + onde);
+        }
+        explorar(c, prof + 1, tamanho + 1);
+        if (forcado || c.achou) return;
+        auto salvas = c.salvas.begin() + 2 * onde;
+        std::copy(salvas, salvas + c.m, c.parcela.begin());
+        std::copy(salvas + c.m, salvas + 2 * c.m, c.sobra.begin());
+        std::copy(c.cobres_salvos.begin() + onde, c.cobres_salvos.begin() + onde + c.m,
+                  c.cobre.begin());
+
+        c.nos++;
+        por(fora, v);
+        folga = c.limite - tamanho;
+        if (folga <= 0) return;
+        quantos_faltam = preparar_no(c, parte, dominados, sem_dono, faltam, pendentes);
+        if (!reaproveitar_parcelas(c, v, fora, pendentes, soma_parcelas)) return;
+        if (quantos_faltam + std::ceil(soma_parcelas - 1e-9) > folga) return;
+        // Fresh shares can cut where the kept ones do not; on sparse graphs they often do, on dense
+        // ones seldom, and they cost as much as a whole node. So they are computed only near the
+        // limit, while one in eight of them or more cuts, and now and then to see if that changed.
+        if (quantos_faltam + soma_parcelas > folga - 1 &&
+            (c.recalculos < 64 || 8 * c.cortes_do_recalculo >= c.recalculos ||
+             (++c.sem_recalcular & 15) == 0)) {
+            double nova = 0;
+            int32_t pc = limite_por_cobertura(c, parte, fora, sem_dono, pendentes, forcados,
+                                              folga - quantos_faltam, nova);
+            c.recalculos++;
+            if (pc < 0 || quantos_faltam + pc > folga) {
+                c.cortes_do_recalculo++;
+                return;
+            }
+            soma_parcelas = nova;
+            continue;
+        }
+        // What the bound of this node left in the scratch sets is gone with the child: the
+        // possible dominators and the forced ones are found again.
+        uint64_t* relevantes = rascunho(c, 8);
+        for (int32_t k = 0; k < w; k++) {
+            relevantes[k] = 0;
+            forcados[k] = 0;
+        }
+        para_cada(sem_dono, w, [&](int32_t u) {
+            const uint64_t* vizinhos_u = vizinhos_de(c, u);
+            for (int32_t k = 0; k < w; k++) relevantes[k] |= vizinhos_u[k];
+        });
+        for (int32_t k = 0; k < w; k++) relevantes[k] &= ~fora[k] & ~parte[k];
+        para_cada(pendentes, w, [&](int32_t u) {
+            const uint64_t* vizinhos_u = vizinhos_de(c, u);
+            int32_t opcoes = 0, unica = -1;
+            for (int32_t k = 0; k < w; k++) {
+                uint64_t resto = vizinhos_u[k] & ~fora[k];
+                if (resto) unica = k * 64 + __builtin_ctzll(resto);
+                opcoes += __builtin_popcountll(resto);
+            }
+            if (opcoes == 1) por(forcados, unica);
+        });
     }
-    por(fora2, v);
-    explorar(c, prof + 1, tamanho);
 }
 
 // Starts the part at vertex 'raiz', with 'fora' ruled out.
@@ -330,7 +432,7 @@ void resolver_bloco(const bloco& b, const condicoes& pedido, int32_t limite, boo
                     int32_t& tamanho, conjunto& testemunha, uint64_t& nos) {
     int32_t m = static_cast<int32_t>(b.vertices.size());
     contexto c{b, m, b.w, conjunto(b.w, 0), conjunto(b.w, 0), limite, parar_no_primeiro, false,
-               limite + 1, {}, 0, {}, {}, {}, {}, {}};
+               limite + 1, {}, 0, {}, {}, {}, {}, {}, {}, {}};
     c.pilha.assign(static_cast<size_t>(2 * m + 2) * 3 * c.w, 0);
     c.cobre.assign(m, 0);
     c.parcela.assign(m, 0);
