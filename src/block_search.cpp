@@ -173,7 +173,22 @@ int32_t limite_por_cobertura(contexto& c, const uint64_t* parte, const uint64_t*
     });
     for (int32_t v = 0; v < c.m; v++) c.cobre[v] = 0;
     for (int32_t k = 0; k < w; k++) relevantes[k] &= ~fora[k] & ~parte[k];
-    para_cada(relevantes, w, [&](int32_t v) { c.cobre[v] = cobertura(c, v, fora, sem_dono); });
+    // Near the limit a cheaper test comes first: the few members still to come are charged with at
+    // most their covers, so the largest 'folga' covers must reach every pending vertex.
+    if (folga <= 3) {
+        int32_t maiores[3] = {};
+        para_cada(relevantes, w, [&](int32_t v) {
+            int32_t valor = c.cobre[v] = cobertura(c, v, fora, sem_dono);
+            for (int32_t i = 0; i < folga; i++)
+                if (valor > maiores[i]) std::swap(valor, maiores[i]);
+        });
+        int32_t alcancaveis = 0;
+        for (int32_t i = 0; i < folga; i++) alcancaveis += maiores[i];
+        for (int32_t k = 0; k < w; k++) alcancaveis -= __builtin_popcountll(pendentes[k]);
+        if (alcancaveis < 0) return folga + 1;
+    } else {
+        para_cada(relevantes, w, [&](int32_t v) { c.cobre[v] = cobertura(c, v, fora, sem_dono); });
+    }
     bool impossivel = false;
     double soma = 0;
     para_cada(pendentes, w, [&](int32_t u) {
