@@ -314,8 +314,9 @@ int32_t preparar_no(contexto& c, const uint64_t* parte, const uint64_t* dominado
 
 // A node and the vertices ruled out after it: each vertex branched on joins in a child, then is
 // ruled out here, and the bounds are brought up to date from this node's shares instead of being
-// computed afresh.
-void explorar(contexto& c, int32_t prof, int32_t tamanho) {
+// computed afresh. 'desvios' is how many more vertices may be ruled out on the way down (any
+// number when negative); a pass so bounded is not complete.
+void explorar(contexto& c, int32_t prof, int32_t tamanho, int32_t desvios) {
     c.nos++;
     int32_t w = c.w;
     uint64_t *parte = nivel(c, prof, 0), *fora = nivel(c, prof, 1), *dominados = nivel(c, prof, 2);
@@ -370,8 +371,9 @@ void explorar(contexto& c, int32_t prof, int32_t tamanho) {
             std::copy(c.sobra.begin(), c.sobra.end(), c.salvas.begin() + 2 * onde + c.m);
             std::copy(c.cobre.begin(), c.cobre.end(), c.cobres_salvos.begin() + onde);
         }
-        explorar(c, prof + 1, tamanho + 1);
-        if (forcado || c.achou) return;
+        explorar(c, prof + 1, tamanho + 1, desvios);
+        if (forcado || c.achou || desvios == 0) return;
+        if (desvios > 0) desvios--;
         auto salvas = c.salvas.begin() + 2 * onde;
         std::copy(salvas, salvas + c.m, c.parcela.begin());
         std::copy(salvas + c.m, salvas + 2 * c.m, c.sobra.begin());
@@ -428,7 +430,7 @@ void explorar(contexto& c, int32_t prof, int32_t tamanho) {
 }
 
 // Starts the part at vertex 'raiz', with 'fora' ruled out.
-void partir_de(contexto& c, int32_t raiz, const uint64_t* fora) {
+void partir_de(contexto& c, int32_t raiz, const uint64_t* fora, int32_t desvios) {
     uint64_t *parte = nivel(c, 0, 0), *fora0 = nivel(c, 0, 1), *dominados = nivel(c, 0, 2);
     const uint64_t* linha = vizinhos_de(c, raiz);
     for (int32_t k = 0; k < c.w; k++) {
@@ -438,7 +440,39 @@ void partir_de(contexto& c, int32_t raiz, const uint64_t* fora) {
     }
     por(parte, raiz);
     por(dominados, raiz);
-    explorar(c, 0, 1);
+    explorar(c, 0, 1, desvios);
+}
+
+// One pass over the roots: from the first required vertex if any, else from each neighbour of
+// the vertex with the fewest possible dominators.
+void percorrer(contexto& c, const uint64_t* fora, int32_t desvios) {
+    int32_t m = c.m;
+    if (!vazio(c.obrigatorios.data(), c.w)) {
+        int32_t raiz = -1;
+        para_cada(c.obrigatorios.data(), c.w, [&](int32_t v) { if (raiz < 0) raiz = v; });
+        partir_de(c, raiz, fora, desvios);
+    } else {
+        // Nothing is required: some neighbour of the vertex with the fewest possible dominators
+        // is a member; try each, ruling out those already tried.
+        int32_t alvo = -1, menos = m + 1;
+        for (int32_t v = 0; v < m; v++) {
+            int32_t opcoes = 0;
+            for (int32_t k = 0; k < c.w; k++)
+                opcoes += __builtin_popcountll(vizinhos_de(c, v)[k] & ~fora[k]);
+            if (opcoes < menos) {
+                menos = opcoes;
+                alvo = v;
+            }
+        }
+        conjunto tentados(fora, fora + c.w);
+        const uint64_t* opcoes = vizinhos_de(c, alvo);
+        for (int32_t k = 0; k < c.w && !c.achou; k++)
+            for (uint64_t resto = opcoes[k] & ~fora[k]; resto && !c.achou; resto &= resto - 1) {
+                int32_t raiz = k * 64 + __builtin_ctzll(resto);
+                partir_de(c, raiz, tentados.data(), desvios);
+                por(tentados.data(), raiz);
+            }
+    }
 }
 
 }  // namespace
@@ -461,31 +495,14 @@ void resolver_bloco(const bloco& b, const condicoes& pedido, int32_t limite, boo
         c.obrigatorios[k] = b.cortes[k] | pedido.dentro[k];
         if (c.obrigatorios[k] & fora[k]) contraditorio = true;
     }
-    if (!contraditorio && !vazio(c.obrigatorios.data(), c.w)) {
-        int32_t raiz = -1;
-        para_cada(c.obrigatorios.data(), c.w, [&](int32_t v) { if (raiz < 0) raiz = v; });
-        partir_de(c, raiz, fora.data());
-    } else if (!contraditorio) {
-        // Nothing is required: some neighbour of the vertex with the fewest possible dominators
-        // is a member; try each, ruling out those already tried.
-        int32_t alvo = -1, menos = m + 1;
-        for (int32_t v = 0; v < m; v++) {
-            int32_t opcoes = 0;
-            for (int32_t k = 0; k < c.w; k++)
-                opcoes += __builtin_popcountll(vizinhos_de(c, v)[k] & ~fora[k]);
-            if (opcoes < menos) {
-                menos = opcoes;
-                alvo = v;
-            }
-        }
-        conjunto tentados(fora);
-        const uint64_t* opcoes = vizinhos_de(c, alvo);
-        for (int32_t k = 0; k < c.w && !c.achou; k++)
-            for (uint64_t resto = opcoes[k] & ~fora[k]; resto && !c.achou; resto &= resto - 1) {
-                int32_t raiz = k * 64 + __builtin_ctzll(resto);
-                partir_de(c, raiz, tentados.data());
-                por(tentados.data(), raiz);
-            }
+    // Depth first, the smallest part is often found late, after long work under a limit still
+    // above it. Passes down every root that rule out at most 0, 1, then 2 vertices on the way find
+    // small parts early and cheaply, and the complete pass after them works under a lower limit.
+    // A yes-or-no question has a fixed limit and gains nothing from them.
+    if (!contraditorio) {
+        if (!parar_no_primeiro)
+            for (int32_t desvios = 0; desvios < 3; desvios++) percorrer(c, fora.data(), desvios);
+        percorrer(c, fora.data(), -1);
     }
     tamanho = c.melhor;
     testemunha = c.testemunha;
