@@ -30,10 +30,15 @@ struct contexto {
     std::vector<int32_t> cobre;    // per vertex: how many undominated vertices it would dominate
     std::vector<double> parcela;   // per undominated vertex: its share of the coverage bound
     std::vector<double> sobra;     // per possible member: how much more share it can carry
+    std::vector<double> salvas;    // per depth: the shares, then the room left, kept over a child
+    std::vector<int32_t> cobres_salvos;  // per depth: the covers, kept over a child
     // Scratch sets of one node, reused by the next: 0 undominated, 1 required and not yet in the
     // part, 2 next to the part (first ring), 3-6 the rings of the distance bound, 7 forced,
     // 8 possible dominators, 9 undominated vertices that no required vertex will dominate.
     conjunto trabalho;
+    // How often fresh shares were computed after a vertex was ruled out, how often they cut, and
+    // how many chances to compute them were let pass.
+    uint64_t recalculos = 0, cortes_do_recalculo = 0, sem_recalcular = 0;
 };
 
 const uint64_t* vizinhos_de(const contexto& c, int32_t v) {
@@ -156,7 +161,7 @@ double aumentar_parcelas(contexto& c, const uint64_t* fora, const uint64_t* sem_
 // and fills 'forcados' with the dominators that are the only one left for some vertex.
 int32_t limite_por_cobertura(contexto& c, const uint64_t* parte, const uint64_t* fora,
                              const uint64_t* sem_dono, const uint64_t* pendentes,
-                             uint64_t* forcados, int32_t folga) {
+                             uint64_t* forcados, int32_t folga, double& soma_parcelas) {
     int32_t w = c.w;
     for (int32_t k = 0; k < w; k++) forcados[k] = 0;
     // Only the possible dominators of undominated vertices and the vertices next to the part are
@@ -169,7 +174,22 @@ int32_t limite_por_cobertura(contexto& c, const uint64_t* parte, const uint64_t*
     });
     for (int32_t v = 0; v < c.m; v++) c.cobre[v] = 0;
     for (int32_t k = 0; k < w; k++) relevantes[k] &= ~fora[k] & ~parte[k];
-    para_cada(relevantes, w, [&](int32_t v) { c.cobre[v] = cobertura(c, v, fora, sem_dono); });
+    // Near the limit a cheaper test comes first: the few members still to come are charged with at
+    // most their covers, so the largest 'folga' covers must reach every pending vertex.
+    if (folga <= 3) {
+        int32_t maiores[3] = {};
+        para_cada(relevantes, w, [&](int32_t v) {
+            int32_t valor = c.cobre[v] = cobertura(c, v, fora, sem_dono);
+            for (int32_t i = 0; i < folga; i++)
+                if (valor > maiores[i]) std::swap(valor, maiores[i]);
+        });
+        int32_t alcancaveis = 0;
+        for (int32_t i = 0; i < folga; i++) alcancaveis += maiores[i];
+        for (int32_t k = 0; k < w; k++) alcancaveis -= __builtin_popcountll(pendentes[k]);
+        if (alcancaveis < 0) return folga + 1;
+    } else {
+        para_cada(relevantes, w, [&](int32_t v) { c.cobre[v] = cobertura(c, v, fora, sem_dono); });
+    }
     bool impossivel = false;
     double soma = 0;
     para_cada(pendentes, w, [&](int32_t u) {
@@ -189,7 +209,34 @@ int32_t limite_por_cobertura(contexto& c, const uint64_t* parte, const uint64_t*
     if (impossivel) return -1;
     // Raising the shares costs about as much again; it is only worth it when they do not cut yet.
     if (std::ceil(soma - 1e-9) > folga) return static_cast<int32_t>(std::ceil(soma - 1e-9));
-    return static_cast<int32_t>(std::ceil(aumentar_parcelas(c, fora, pendentes, relevantes) - 1e-9));
+    soma_parcelas = aumentar_parcelas(c, fora, pendentes, relevantes);
+    return static_cast<int32_t>(std::ceil(soma_parcelas - 1e-9));
+}
+
+// A member v carries at most 1 - sobra[v] of the shares and any other member at most 1, so a part
+// that takes v needs at least the sum of the shares plus sobra[v] more members; a vertex next to no
+// pending vertex carries nothing and costs a whole member. Those that would pass the limit are
+// ruled out for the rest of this branch; the required ones are counted apart and kept. Returns
+// false when one of them is forced.
+bool descartar_caros(contexto& c, uint64_t* fora, const uint64_t* parte, const uint64_t* faltam,
+                     const uint64_t* forcados, double soma_parcelas, int32_t folga) {
+    int32_t w = c.w;
+    double teto = folga + 1e-9 - soma_parcelas;
+    if (teto >= 1) return true;
+    const uint64_t* relevantes = rascunho(c, 8);
+    bool possivel = true;
+    for (int32_t k = 0; k < w; k++) {
+        uint64_t caros = ~relevantes[k] & ~parte[k] & ~fora[k];
+        for (uint64_t resto = relevantes[k]; resto; resto &= resto - 1) {
+            int32_t v = k * 64 + __builtin_ctzll(resto);
+            if (c.sobra[v] > teto) caros |= resto & -resto;
+        }
+        if (k == w - 1 && (c.m & 63)) caros &= (UINT64_C(1) << (c.m & 63)) - 1;
+        caros &= ~faltam[k];
+        if (caros & forcados[k]) possivel = false;
+        fora[k] |= caros;
+    }
+    return possivel;
 }
 
 void registrar(contexto& c, const uint64_t* parte, int32_t tamanho) {
@@ -219,20 +266,73 @@ int32_t escolher(contexto& c, const uint64_t* borda, const uint64_t* faltam, boo
     return melhor_v;
 }
 
-void explorar(contexto& c, int32_t prof, int32_t tamanho) {
-    if (++c.nos > c.orcamento) {
-        c.parar = true;
-        return;
-    }
+// Shares raised where ruling out v left room: each pending neighbour of v lost a dominator, and the
+// shares before were within reach of every dominator, so they still are and may only grow. Gives
+// false when such a neighbour has no dominator left; adds to the sum what was raised.
+bool reaproveitar_parcelas(contexto& c, int32_t v, const uint64_t* fora, const uint64_t* pendentes,
+                           double& soma_parcelas) {
     int32_t w = c.w;
-    const uint64_t *parte = nivel(c, prof, 0), *fora = nivel(c, prof, 1), *dominados = nivel(c, prof, 2);
-    uint64_t *sem_dono = rascunho(c, 0), *faltam = rascunho(c, 1);
-    bool completo = true;
+    const uint64_t* perto = vizinhos_de(c, v);
+    for (int32_t j = 0; j < w; j++)
+        for (uint64_t resto_u = perto[j] & pendentes[j]; resto_u; resto_u &= resto_u - 1) {
+            const uint64_t* linha = vizinhos_de(c, j * 64 + __builtin_ctzll(resto_u));
+            double folga = 1;
+            bool algum = false;
+            for (int32_t k = 0; k < w; k++)
+                for (uint64_t resto = linha[k] & ~fora[k]; resto; resto &= resto - 1) {
+                    folga = std::min(folga, c.sobra[k * 64 + __builtin_ctzll(resto)]);
+                    algum = true;
+                }
+            if (!algum) return false;
+            if (folga > 0) {
+                c.parcela[j * 64 + __builtin_ctzll(resto_u)] += folga;
+                soma_parcelas += folga;
+                for (int32_t k = 0; k < w; k++)
+                    for (uint64_t resto = linha[k] & ~fora[k]; resto; resto &= resto - 1)
+                        c.sobra[k * 64 + __builtin_ctzll(resto)] -= folga;
+            }
+        }
+    return true;
+}
+
+// The undominated vertices, the required ones still outside and the pending ones of a node; gives
+// how many required vertices are still outside.
+int32_t preparar_no(contexto& c, const uint64_t* parte, const uint64_t* dominados, uint64_t* sem_dono,
+                    uint64_t* faltam, uint64_t* pendentes) {
+    int32_t w = c.w, quantos_faltam = 0;
     for (int32_t k = 0; k < w; k++) {
         sem_dono[k] = c.alvos[k] & ~dominados[k];
         faltam[k] = c.obrigatorios[k] & ~parte[k];
-        if (sem_dono[k] | faltam[k]) completo = false;
+        pendentes[k] = sem_dono[k] & ~faltam[k];
+        quantos_faltam += __builtin_popcountll(faltam[k]);
     }
+    para_cada(faltam, w, [&](int32_t v) {
+        const uint64_t* linha = vizinhos_de(c, v);
+        for (int32_t k = 0; k < w; k++) pendentes[k] &= ~linha[k];
+    });
+    return quantos_faltam;
+}
+
+// A node and the vertices ruled out after it: each vertex branched on joins in a child, then is
+// ruled out here, and the bounds are brought up to date from this node's shares instead of being
+// computed afresh. 'desvios' is how many more vertices may be ruled out on the way down (any
+// number when negative); a pass so bounded is not complete.
+// One more node; false when that is one more than the allowance.
+bool contar_no(contexto& c) {
+    if (++c.nos <= c.orcamento) return true;
+    c.parar = true;
+    return false;
+}
+
+void explorar(contexto& c, int32_t prof, int32_t tamanho, int32_t desvios) {
+    if (!contar_no(c)) return;
+    int32_t w = c.w;
+    uint64_t *parte = nivel(c, prof, 0), *fora = nivel(c, prof, 1), *dominados = nivel(c, prof, 2);
+    uint64_t *sem_dono = rascunho(c, 0), *faltam = rascunho(c, 1), *forcados = rascunho(c, 7),
+             *pendentes = rascunho(c, 9);
+    bool completo = true;
+    for (int32_t k = 0; k < w; k++)
+        if ((c.alvos[k] & ~dominados[k]) | (c.obrigatorios[k] & ~parte[k])) completo = false;
     if (completo) {
         registrar(c, parte, tamanho);
         return;
@@ -241,50 +341,104 @@ void explorar(contexto& c, int32_t prof, int32_t tamanho) {
     if (folga <= 0) return;
     // Each required vertex still outside is one more member, and dominates its neighbours itself:
     // the coverage bound is left with the undominated vertices that none of them will dominate.
-    uint64_t *forcados = rascunho(c, 7), *pendentes = rascunho(c, 9);
-    int32_t quantos_faltam = 0;
-    for (int32_t k = 0; k < w; k++) {
-        pendentes[k] = sem_dono[k] & ~faltam[k];
-        quantos_faltam += __builtin_popcountll(faltam[k]);
-    }
-    para_cada(faltam, w, [&](int32_t v) {
-        const uint64_t* linha = vizinhos_de(c, v);
-        for (int32_t k = 0; k < w; k++) pendentes[k] &= ~linha[k];
-    });
-    int32_t por_cobertura =
-        limite_por_cobertura(c, parte, fora, sem_dono, pendentes, forcados, folga - quantos_faltam);
+    int32_t quantos_faltam = preparar_no(c, parte, dominados, sem_dono, faltam, pendentes);
+    double soma_parcelas = 0;
+    int32_t por_cobertura = limite_por_cobertura(c, parte, fora, sem_dono, pendentes, forcados,
+                                                 folga - quantos_faltam, soma_parcelas);
     if (por_cobertura < 0 || quantos_faltam + por_cobertura > folga) return;
-    for (int32_t k = 0; k < w; k++) faltam[k] |= forcados[k];
-    if (limite_por_distancia(c, parte, fora, dominados, sem_dono, faltam, folga) > folga) return;
-
-    uint64_t* borda = rascunho(c, 2);
-    for (int32_t k = 0; k < w; k++) borda[k] = dominados[k] & ~parte[k] & ~fora[k];
-    bool forcado;
-    int32_t v = escolher(c, borda, faltam, forcado);
-    if (v < 0) return;
-
-    uint64_t *parte2 = nivel(c, prof + 1, 0), *fora2 = nivel(c, prof + 1, 1),
-             *dominados2 = nivel(c, prof + 1, 2);
-    const uint64_t* linha = vizinhos_de(c, v);
-    for (int32_t k = 0; k < w; k++) {
-        parte2[k] = parte[k];
-        fora2[k] = fora[k];
-        dominados2[k] = dominados[k] | linha[k];
+    // Kept per depth; the room is taken as the search goes deeper, so a child may move it.
+    size_t onde = static_cast<size_t>(prof) * c.m;
+    if (c.cobres_salvos.size() < onde + c.m) {
+        c.salvas.resize(2 * (onde + c.m));
+        c.cobres_salvos.resize(onde + c.m);
     }
-    por(parte2, v);
-    explorar(c, prof + 1, tamanho + 1);
-    if (forcado || c.parar) return;
-    for (int32_t k = 0; k < w; k++) {
-        parte2[k] = parte[k];
-        fora2[k] = fora[k];
-        dominados2[k] = dominados[k];
+    for (;;) {
+        if (!descartar_caros(c, fora, parte, faltam, forcados, soma_parcelas,
+                             folga - quantos_faltam))
+            return;
+        for (int32_t k = 0; k < w; k++) faltam[k] |= forcados[k];
+        if (limite_por_distancia(c, parte, fora, dominados, sem_dono, faltam, folga) > folga) return;
+
+        uint64_t* borda = rascunho(c, 2);
+        for (int32_t k = 0; k < w; k++) borda[k] = dominados[k] & ~parte[k] & ~fora[k];
+        bool forcado;
+        int32_t v = escolher(c, borda, faltam, forcado);
+        if (v < 0) return;
+
+        uint64_t *parte2 = nivel(c, prof + 1, 0), *fora2 = nivel(c, prof + 1, 1),
+                 *dominados2 = nivel(c, prof + 1, 2);
+        const uint64_t* linha = vizinhos_de(c, v);
+        for (int32_t k = 0; k < w; k++) {
+            parte2[k] = parte[k];
+            fora2[k] = fora[k];
+            dominados2[k] = dominados[k] | linha[k];
+        }
+        por(parte2, v);
+        if (!forcado) {
+            std::copy(c.parcela.begin(), c.parcela.end(), c.salvas.begin() + 2 * onde);
+            std::copy(c.sobra.begin(), c.sobra.end(), c.salvas.begin() + 2 * onde + c.m);
+            std::copy(c.cobre.begin(), c.cobre.end(), c.cobres_salvos.begin() + onde);
+        }
+        explorar(c, prof + 1, tamanho + 1, desvios);
+        if (forcado || c.parar || desvios == 0) return;
+        if (desvios > 0) desvios--;
+        auto salvas = c.salvas.begin() + 2 * onde;
+        std::copy(salvas, salvas + c.m, c.parcela.begin());
+        std::copy(salvas + c.m, salvas + 2 * c.m, c.sobra.begin());
+        std::copy(c.cobres_salvos.begin() + onde, c.cobres_salvos.begin() + onde + c.m,
+                  c.cobre.begin());
+
+        if (!contar_no(c)) return;
+        por(fora, v);
+        folga = c.limite - tamanho;
+        if (folga <= 0) return;
+        quantos_faltam = preparar_no(c, parte, dominados, sem_dono, faltam, pendentes);
+        if (!reaproveitar_parcelas(c, v, fora, pendentes, soma_parcelas)) return;
+        if (quantos_faltam + std::ceil(soma_parcelas - 1e-9) > folga) return;
+        // Fresh shares can cut where the kept ones do not; on sparse graphs they often do, on dense
+        // ones seldom, and they cost as much as a whole node. So they are computed only near the
+        // limit, while one in eight of them or more cuts, and now and then to see if that changed.
+        if (quantos_faltam + soma_parcelas > folga - 1 &&
+            (c.recalculos < 64 || 8 * c.cortes_do_recalculo >= c.recalculos ||
+             (++c.sem_recalcular & 15) == 0)) {
+            double nova = 0;
+            int32_t pc = limite_por_cobertura(c, parte, fora, sem_dono, pendentes, forcados,
+                                              folga - quantos_faltam, nova);
+            c.recalculos++;
+            if (pc < 0 || quantos_faltam + pc > folga) {
+                c.cortes_do_recalculo++;
+                return;
+            }
+            soma_parcelas = nova;
+            continue;
+        }
+        // What the bound of this node left in the scratch sets is gone with the child: the
+        // possible dominators and the forced ones are found again.
+        uint64_t* relevantes = rascunho(c, 8);
+        for (int32_t k = 0; k < w; k++) {
+            relevantes[k] = 0;
+            forcados[k] = 0;
+        }
+        para_cada(sem_dono, w, [&](int32_t u) {
+            const uint64_t* vizinhos_u = vizinhos_de(c, u);
+            for (int32_t k = 0; k < w; k++) relevantes[k] |= vizinhos_u[k];
+        });
+        for (int32_t k = 0; k < w; k++) relevantes[k] &= ~fora[k] & ~parte[k];
+        para_cada(pendentes, w, [&](int32_t u) {
+            const uint64_t* vizinhos_u = vizinhos_de(c, u);
+            int32_t opcoes = 0, unica = -1;
+            for (int32_t k = 0; k < w; k++) {
+                uint64_t resto = vizinhos_u[k] & ~fora[k];
+                if (resto) unica = k * 64 + __builtin_ctzll(resto);
+                opcoes += __builtin_popcountll(resto);
+            }
+            if (opcoes == 1) por(forcados, unica);
+        });
     }
-    por(fora2, v);
-    explorar(c, prof + 1, tamanho);
 }
 
 // Starts the part at vertex 'raiz', with 'fora' ruled out.
-void partir_de(contexto& c, int32_t raiz, const uint64_t* fora) {
+void partir_de(contexto& c, int32_t raiz, const uint64_t* fora, int32_t desvios) {
     uint64_t *parte = nivel(c, 0, 0), *fora0 = nivel(c, 0, 1), *dominados = nivel(c, 0, 2);
     const uint64_t* linha = vizinhos_de(c, raiz);
     for (int32_t k = 0; k < c.w; k++) {
@@ -294,7 +448,39 @@ void partir_de(contexto& c, int32_t raiz, const uint64_t* fora) {
     }
     por(parte, raiz);
     por(dominados, raiz);
-    explorar(c, 0, 1);
+    explorar(c, 0, 1, desvios);
+}
+
+// One pass over the roots: from the first required vertex if any, else from each neighbour of
+// the vertex with the fewest possible dominators.
+void percorrer(contexto& c, const uint64_t* fora, int32_t desvios) {
+    int32_t m = c.m;
+    if (!vazio(c.obrigatorios.data(), c.w)) {
+        int32_t raiz = -1;
+        para_cada(c.obrigatorios.data(), c.w, [&](int32_t v) { if (raiz < 0) raiz = v; });
+        partir_de(c, raiz, fora, desvios);
+    } else {
+        // Nothing is required: some neighbour of the vertex with the fewest possible dominators
+        // is a member; try each, ruling out those already tried.
+        int32_t alvo = -1, menos = m + 1;
+        for (int32_t v = 0; v < m; v++) {
+            int32_t opcoes = 0;
+            for (int32_t k = 0; k < c.w; k++)
+                opcoes += __builtin_popcountll(vizinhos_de(c, v)[k] & ~fora[k]);
+            if (opcoes < menos) {
+                menos = opcoes;
+                alvo = v;
+            }
+        }
+        conjunto tentados(fora, fora + c.w);
+        const uint64_t* opcoes = vizinhos_de(c, alvo);
+        for (int32_t k = 0; k < c.w && !c.parar; k++)
+            for (uint64_t resto = opcoes[k] & ~fora[k]; resto && !c.parar; resto &= resto - 1) {
+                int32_t raiz = k * 64 + __builtin_ctzll(resto);
+                partir_de(c, raiz, tentados.data(), desvios);
+                por(tentados.data(), raiz);
+            }
+    }
 }
 
 }  // namespace
@@ -304,7 +490,7 @@ void resolver_por_busca(const bloco& b, const condicoes& pedido, int32_t limite,
                         uint64_t& nos, uint64_t orcamento) {
     int32_t m = static_cast<int32_t>(b.vertices.size());
     contexto c{b, m, b.w, conjunto(b.w, 0), conjunto(b.w, 0), limite, parar_no_primeiro, orcamento,
-               false, limite + 1, {}, 0, {}, {}, {}, {}, {}};
+               false, limite + 1, {}, 0, {}, {}, {}, {}, {}, {}, {}};
     c.pilha.assign(static_cast<size_t>(2 * m + 2) * 3 * c.w, 0);
     c.cobre.assign(m, 0);
     c.parcela.assign(m, 0);
@@ -318,31 +504,14 @@ void resolver_por_busca(const bloco& b, const condicoes& pedido, int32_t limite,
         c.obrigatorios[k] = b.cortes[k] | pedido.dentro[k];
         if (c.obrigatorios[k] & fora[k]) contraditorio = true;
     }
-    if (!contraditorio && !vazio(c.obrigatorios.data(), c.w)) {
-        int32_t raiz = -1;
-        para_cada(c.obrigatorios.data(), c.w, [&](int32_t v) { if (raiz < 0) raiz = v; });
-        partir_de(c, raiz, fora.data());
-    } else if (!contraditorio) {
-        // Nothing is required: some neighbour of the vertex with the fewest possible dominators
-        // is a member; try each, ruling out those already tried.
-        int32_t alvo = -1, menos = m + 1;
-        for (int32_t v = 0; v < m; v++) {
-            int32_t opcoes = 0;
-            for (int32_t k = 0; k < c.w; k++)
-                opcoes += __builtin_popcountll(vizinhos_de(c, v)[k] & ~fora[k]);
-            if (opcoes < menos) {
-                menos = opcoes;
-                alvo = v;
-            }
-        }
-        conjunto tentados(fora);
-        const uint64_t* opcoes = vizinhos_de(c, alvo);
-        for (int32_t k = 0; k < c.w && !c.parar; k++)
-            for (uint64_t resto = opcoes[k] & ~fora[k]; resto && !c.parar; resto &= resto - 1) {
-                int32_t raiz = k * 64 + __builtin_ctzll(resto);
-                partir_de(c, raiz, tentados.data());
-                por(tentados.data(), raiz);
-            }
+    // Depth first, the smallest part is often found late, after long work under a limit still
+    // above it. Passes down every root that rule out at most 0, 1, then 2 vertices on the way find
+    // small parts early and cheaply, and the complete pass after them works under a lower limit.
+    // A yes-or-no question has a fixed limit and gains nothing from them.
+    if (!contraditorio) {
+        if (!parar_no_primeiro)
+            for (int32_t desvios = 0; desvios < 3; desvios++) percorrer(c, fora.data(), desvios);
+        percorrer(c, fora.data(), -1);
     }
     tamanho = c.nos > orcamento ? -1 : c.melhor;
     testemunha = c.testemunha;
