@@ -77,9 +77,9 @@ void preparar_blocos(busca& s) {
         s.pedidos[b] = {conjunto(bl.w, 0), conjunto(bl.w, 0)};
         int32_t m = static_cast<int32_t>(bl.vertices.size());
         decompor(bl, bl.arvore);
-        // A block that the branch and bound settles quickly keeps it: on small or dense blocks it
-        // beats the tables, which cost about the same whatever the block. Otherwise, if the
-        // block is narrow, every question goes over its decomposition.
+        // The branch and bound settles small blocks far faster than the tables would, so a narrow
+        // block first gets a few of its nodes, and only if they are not enough does it go to its
+        // decomposition, for this and every later question.
         uint64_t orcamento = bl.arvore.nos.empty() ? UINT64_MAX : s.orcamento;
         resolver_por_busca(bl, s.pedidos[b], m, false, s.otimo[b], s.testemunha[b], s.nos, orcamento);
         if (s.otimo[b] < 0) {
