@@ -42,8 +42,8 @@ void inicializar_grafo(int32_t n, matriz& grafo, FILE* arquivo, leitura& situaca
 // or of no vertex, records nothing. 'nos' counts the nodes of the search, for the benchmark.
 void dominacao(int32_t n, const matriz& grafo, int32_t& menor, int32_t* resultado, uint64_t& nos);
 
-// Nodes of branch and bound that a narrow block (see decompor) gets to settle its size before
-// every question about it goes to its decomposition instead.
+// Nodes of branch and bound that a block gets to settle its size before it is decomposed; if it
+// is narrow (see decompor), every question about it then goes to its decomposition instead.
 constexpr uint64_t nos_antes_da_arvore = 10000;
 
 // dominacao with that allowance chosen; 0 hands every narrow block to its decomposition at once.
@@ -84,7 +84,7 @@ struct bloco {
     int32_t w = 0;                  // words of a set over the block's vertices
     conjunto vizinhos;              // local open neighbourhoods, w words per vertex
     conjunto cortes;                // local: the graph's cut vertices that lie in this block
-    decomposicao arvore;            // empty when too wide to be worth solving over it
+    decomposicao arvore;            // built only when needed (see dominacao_com); empty if too wide
     bool pela_arvore = false;       // questions are answered over 'arvore', not by branch and bound
 };
 

@@ -76,16 +76,18 @@ void preparar_blocos(busca& s) {
         bloco& bl = s.blocos[b];
         s.pedidos[b] = {conjunto(bl.w, 0), conjunto(bl.w, 0)};
         int32_t m = static_cast<int32_t>(bl.vertices.size());
+        // The branch and bound settles small blocks far faster than building the decomposition
+        // and its tables would, so every block first gets a few of its nodes. A block they do not
+        // settle goes to its decomposition, for this and every later question, if it is narrow;
+        // otherwise the branch and bound starts again without the allowance.
+        resolver_por_busca(bl, s.pedidos[b], m, false, s.otimo[b], s.testemunha[b], s.nos, s.orcamento);
+        if (s.otimo[b] >= 0) continue;
         decompor(bl, bl.arvore);
-        // The branch and bound settles small blocks far faster than the tables would, so a narrow
-        // block first gets a few of its nodes, and only if they are not enough does it go to its
-        // decomposition, for this and every later question.
-        uint64_t orcamento = bl.arvore.nos.empty() ? UINT64_MAX : s.orcamento;
-        resolver_por_busca(bl, s.pedidos[b], m, false, s.otimo[b], s.testemunha[b], s.nos, orcamento);
-        if (s.otimo[b] < 0) {
-            bl.pela_arvore = true;
+        bl.pela_arvore = !bl.arvore.nos.empty();
+        if (bl.pela_arvore)
             resolver_por_arvore(bl, s.pedidos[b], m, s.otimo[b], s.testemunha[b], s.nos);
-        }
+        else
+            resolver_por_busca(bl, s.pedidos[b], m, false, s.otimo[b], s.testemunha[b], s.nos);
     }
 }
 
