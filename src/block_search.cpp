@@ -41,6 +41,7 @@ struct contexto {
     uint64_t recalculos = 0, cortes_do_recalculo = 0, sem_recalcular = 0;
     conjunto poucos;  // scratch sets of cobrem_poucos, three per member still to choose
     std::vector<int32_t> dominadores;  // per pending vertex: its possible dominators, for cobrem_poucos
+    int32_t alcance_de_poucos[4] = {};  // the most pending vertices that r members can dominate
 };
 
 const uint64_t* vizinhos_de(const contexto& c, int32_t v) {
@@ -110,8 +111,10 @@ int32_t limite_por_distancia(contexto& c, const uint64_t* parte, const uint64_t*
 bool cobrem_poucos(contexto& c, uint64_t* espaco, const uint64_t* proibidos, const uint64_t* resto,
                    int32_t r) {
     int32_t w = c.w;
-    if (vazio(resto, w)) return true;
-    if (r == 0) return false;
+    int32_t quantos = 0;
+    for (int32_t k = 0; k < w; k++) quantos += __builtin_popcountll(resto[k]);
+    if (quantos == 0) return true;
+    if (r <= 0 || quantos > c.alcance_de_poucos[r]) return false;
     uint64_t *resto2 = espaco, *proibidos2 = espaco + w, *opcoes = espaco + 2 * w;
     if (r == 1) {
         for (int32_t k = 0; k < w; k++) opcoes[k] = ~proibidos[k];
@@ -238,6 +241,18 @@ int32_t limite_por_cobertura(contexto& c, const uint64_t* parte, const uint64_t*
         if (alcancaveis < 0) return folga + 1;
         uint64_t* proibidos = c.poucos.data();
         for (int32_t k = 0; k < w; k++) proibidos[k] = fora[k] | parte[k];
+        // Choices only ever shrink what is left to dominate, so the largest covers of the pending
+        // vertices bound what any r of the members can still reach.
+        int32_t maiores_pendentes[3] = {};
+        para_cada(relevantes, w, [&](int32_t v) {
+            const uint64_t* linha = vizinhos_de(c, v);
+            int32_t valor = 0;
+            for (int32_t k = 0; k < w; k++) valor += __builtin_popcountll(linha[k] & pendentes[k]);
+            for (int32_t i = 0; i < folga; i++)
+                if (valor > maiores_pendentes[i]) std::swap(valor, maiores_pendentes[i]);
+        });
+        for (int32_t i = 0; i < folga; i++)
+            c.alcance_de_poucos[i + 1] = c.alcance_de_poucos[i] + maiores_pendentes[i];
         para_cada(pendentes, w, [&](int32_t u) {
             const uint64_t* linha = vizinhos_de(c, u);
             int32_t quantas = 0;
@@ -548,7 +563,7 @@ void resolver_por_busca(const bloco& b, const condicoes& pedido, int32_t limite,
                         uint64_t& nos, uint64_t orcamento) {
     int32_t m = static_cast<int32_t>(b.vertices.size());
     contexto c{b, m, b.w, conjunto(b.w, 0), conjunto(b.w, 0), limite, parar_no_primeiro, orcamento,
-               false, limite + 1, {}, 0, {}, {}, {}, {}, {}, {}, {}, 0, 0, 0, {}, {}};
+               false, limite + 1, {}, 0, {}, {}, {}, {}, {}, {}, {}, 0, 0, 0, {}, {}, {}};
     c.pilha.assign(static_cast<size_t>(2 * m + 2) * 3 * c.w, 0);
     c.cobre.assign(m, 0);
     c.parcela.assign(m, 0);
