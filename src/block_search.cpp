@@ -41,7 +41,6 @@ struct contexto {
     uint64_t recalculos = 0, cortes_do_recalculo = 0, sem_recalcular = 0;
     conjunto poucos;  // scratch sets of cobrem_poucos, three per member still to choose
     std::vector<int32_t> dominadores;  // per pending vertex: its possible dominators, for cobrem_poucos
-    int32_t alcance_de_poucos[4] = {};  // the most pending vertices that r members can dominate
 };
 
 const uint64_t* vizinhos_de(const contexto& c, int32_t v) {
@@ -107,14 +106,34 @@ int32_t limite_por_distancia(contexto& c, const uint64_t* parte, const uint64_t*
 // Whether 'r' vertices outside 'proibidos' together dominate 'resto', the pending vertices: with
 // few members left the fractional bound is often loose where the exact answer is cheap. One of
 // them dominates the pending vertex with the fewest dominators; once a choice has been tried it
-// is ruled out for the next ones, since every set holding it has been looked at.
+// is ruled out for the next ones, since every set holding it has been looked at. alcance[i] is
+// the most pending vertices that i of them can dominate; when null it is found here.
 bool cobrem_poucos(contexto& c, uint64_t* espaco, const uint64_t* proibidos, const uint64_t* resto,
-                   int32_t r) {
+                   int32_t r, const int32_t* alcance) {
     int32_t w = c.w;
     int32_t quantos = 0;
     for (int32_t k = 0; k < w; k++) quantos += __builtin_popcountll(resto[k]);
     if (quantos == 0) return true;
-    if (r <= 0 || quantos > c.alcance_de_poucos[r]) return false;
+    if (r <= 0) return false;
+    // Choices only ever shrink what is left to dominate and who may dominate it, so covers found
+    // once bound the calls below; afresh they bound more, worth it where a call has many below.
+    int32_t proprio[5] = {};
+    if (!alcance) {
+        int32_t maiores[4] = {};
+        const uint64_t* relevantes = rascunho(c, 8);
+        for (int32_t k = 0; k < w; k++) {
+            for (uint64_t livres = relevantes[k] & ~proibidos[k]; livres; livres &= livres - 1) {
+                const uint64_t* linha = vizinhos_de(c, k * 64 + __builtin_ctzll(livres));
+                int32_t valor = 0;
+                for (int32_t j = 0; j < w; j++) valor += __builtin_popcountll(linha[j] & resto[j]);
+                for (int32_t i = 0; i < r; i++)
+                    if (valor > maiores[i]) std::swap(valor, maiores[i]);
+            }
+        }
+        for (int32_t i = 0; i < r; i++) proprio[i + 1] = proprio[i] + maiores[i];
+        alcance = proprio;
+    }
+    if (quantos > alcance[r]) return false;
     uint64_t *resto2 = espaco, *proibidos2 = espaco + w, *opcoes = espaco + 2 * w;
     if (r == 1) {
         for (int32_t k = 0; k < w; k++) opcoes[k] = ~proibidos[k];
@@ -147,7 +166,8 @@ bool cobrem_poucos(contexto& c, uint64_t* espaco, const uint64_t* proibidos, con
         if (achou) return;
         const uint64_t* linha = vizinhos_de(c, x);
         for (int32_t k = 0; k < w; k++) resto2[k] = resto[k] & ~linha[k];
-        if (cobrem_poucos(c, espaco + 3 * w, proibidos2, resto2, r - 1)) achou = true;
+        if (cobrem_poucos(c, espaco + 3 * w, proibidos2, resto2, r - 1, r - 1 >= 3 ? nullptr : alcance))
+            achou = true;
         por(proibidos2, x);
     });
     return achou;
@@ -228,8 +248,8 @@ int32_t limite_por_cobertura(contexto& c, const uint64_t* parte, const uint64_t*
     for (int32_t k = 0; k < w; k++) relevantes[k] &= ~fora[k] & ~parte[k];
     // Near the limit a cheaper test comes first: the few members still to come are charged with at
     // most their covers, so the largest 'folga' covers must reach every pending vertex.
-    if (folga <= 3) {
-        int32_t maiores[3] = {};
+    if (folga <= 4) {
+        int32_t maiores[4] = {};
         para_cada(relevantes, w, [&](int32_t v) {
             int32_t valor = c.cobre[v] = cobertura(c, v, fora, sem_dono);
             for (int32_t i = 0; i < folga; i++)
@@ -241,25 +261,13 @@ int32_t limite_por_cobertura(contexto& c, const uint64_t* parte, const uint64_t*
         if (alcancaveis < 0) return folga + 1;
         uint64_t* proibidos = c.poucos.data();
         for (int32_t k = 0; k < w; k++) proibidos[k] = fora[k] | parte[k];
-        // Choices only ever shrink what is left to dominate, so the largest covers of the pending
-        // vertices bound what any r of the members can still reach.
-        int32_t maiores_pendentes[3] = {};
-        para_cada(relevantes, w, [&](int32_t v) {
-            const uint64_t* linha = vizinhos_de(c, v);
-            int32_t valor = 0;
-            for (int32_t k = 0; k < w; k++) valor += __builtin_popcountll(linha[k] & pendentes[k]);
-            for (int32_t i = 0; i < folga; i++)
-                if (valor > maiores_pendentes[i]) std::swap(valor, maiores_pendentes[i]);
-        });
-        for (int32_t i = 0; i < folga; i++)
-            c.alcance_de_poucos[i + 1] = c.alcance_de_poucos[i] + maiores_pendentes[i];
         para_cada(pendentes, w, [&](int32_t u) {
             const uint64_t* linha = vizinhos_de(c, u);
             int32_t quantas = 0;
             for (int32_t k = 0; k < w; k++) quantas += __builtin_popcountll(linha[k] & ~proibidos[k]);
             c.dominadores[u] = quantas;
         });
-        if (!cobrem_poucos(c, proibidos + w, proibidos, pendentes, folga)) return folga + 1;
+        if (!cobrem_poucos(c, proibidos + w, proibidos, pendentes, folga, nullptr)) return folga + 1;
     } else {
         para_cada(relevantes, w, [&](int32_t v) { c.cobre[v] = cobertura(c, v, fora, sem_dono); });
     }
@@ -563,13 +571,13 @@ void resolver_por_busca(const bloco& b, const condicoes& pedido, int32_t limite,
                         uint64_t& nos, uint64_t orcamento) {
     int32_t m = static_cast<int32_t>(b.vertices.size());
     contexto c{b, m, b.w, conjunto(b.w, 0), conjunto(b.w, 0), limite, parar_no_primeiro, orcamento,
-               false, limite + 1, {}, 0, {}, {}, {}, {}, {}, {}, {}, 0, 0, 0, {}, {}, {}};
+               false, limite + 1, {}, 0, {}, {}, {}, {}, {}, {}, {}, 0, 0, 0, {}, {}};
     c.pilha.assign(static_cast<size_t>(2 * m + 2) * 3 * c.w, 0);
     c.cobre.assign(m, 0);
     c.parcela.assign(m, 0);
     c.sobra.assign(m, 0);
     c.trabalho.assign(static_cast<size_t>(10) * c.w, 0);
-    c.poucos.assign(static_cast<size_t>(10) * c.w, 0);
+    c.poucos.assign(static_cast<size_t>(16) * c.w, 0);
     c.dominadores.assign(m, 0);
     const conjunto& fora = pedido.fora;
     for (int32_t v = 0; v < m; v++)
