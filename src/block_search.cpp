@@ -107,18 +107,20 @@ int32_t limite_por_distancia(contexto& c, const uint64_t* parte, const uint64_t*
 // few members left the fractional bound is often loose where the exact answer is cheap. One of
 // them dominates the pending vertex with the fewest dominators; once a choice has been tried it
 // is ruled out for the next ones, since every set holding it has been looked at. alcance[i] is
-// the most pending vertices that i of them can dominate; when null it is found here.
+// the most pending vertices that i of them can dominate, as far as the call above knows (none
+// for the first call).
 bool cobrem_poucos(contexto& c, uint64_t* espaco, const uint64_t* proibidos, const uint64_t* resto,
                    int32_t r, const int32_t* alcance) {
     int32_t w = c.w;
     int32_t quantos = 0;
     for (int32_t k = 0; k < w; k++) quantos += __builtin_popcountll(resto[k]);
     if (quantos == 0) return true;
-    if (r <= 0) return false;
-    // Choices only ever shrink what is left to dominate and who may dominate it, so covers found
-    // once bound the calls below; afresh they bound more, worth it where a call has many below.
+    if (r <= 0 || (alcance && quantos > alcance[r])) return false;
+    // Choices only ever shrink what is left to dominate and who may dominate it, so the covers of
+    // the call above bound this one too. Found afresh they bound more, and cost little next to the
+    // calls below one that still has two or more members to choose.
     int32_t proprio[5] = {};
-    if (!alcance) {
+    if (r >= 2 || !alcance) {
         int32_t maiores[4] = {};
         const uint64_t* relevantes = rascunho(c, 8);
         for (int32_t k = 0; k < w; k++) {
@@ -166,7 +168,7 @@ bool cobrem_poucos(contexto& c, uint64_t* espaco, const uint64_t* proibidos, con
         if (achou) return;
         const uint64_t* linha = vizinhos_de(c, x);
         for (int32_t k = 0; k < w; k++) resto2[k] = resto[k] & ~linha[k];
-        if (cobrem_poucos(c, espaco + 3 * w, proibidos2, resto2, r - 1, r - 1 >= 3 ? nullptr : alcance))
+        if (cobrem_poucos(c, espaco + 3 * w, proibidos2, resto2, r - 1, alcance))
             achou = true;
         por(proibidos2, x);
     });
