@@ -39,6 +39,8 @@ struct contexto {
     // How often fresh shares were computed after a vertex was ruled out, how often they cut, and
     // how many chances to compute them were let pass.
     uint64_t recalculos = 0, cortes_do_recalculo = 0, sem_recalcular = 0;
+    conjunto poucos;  // scratch sets of cobrem_poucos, three per member still to choose
+    std::vector<int32_t> dominadores;  // per pending vertex: its possible dominators, for cobrem_poucos
 };
 
 const uint64_t* vizinhos_de(const contexto& c, int32_t v) {
@@ -99,6 +101,78 @@ int32_t limite_por_distancia(contexto& c, const uint64_t* parte, const uint64_t*
         }
     }
     return folga + 1;
+}
+
+// Whether 'r' vertices outside 'proibidos' together dominate 'resto', the pending vertices: with
+// few members left the fractional bound is often loose where the exact answer is cheap. One of
+// them dominates the pending vertex with the fewest dominators; once a choice has been tried it
+// is ruled out for the next ones, since every set holding it has been looked at. alcance[i] is
+// the most pending vertices that i of them can dominate, as far as the call above knows (none
+// for the first call).
+bool cobrem_poucos(contexto& c, uint64_t* espaco, const uint64_t* proibidos, const uint64_t* resto,
+                   int32_t r, const int32_t* alcance) {
+    int32_t w = c.w;
+    int32_t quantos = 0;
+    for (int32_t k = 0; k < w; k++) quantos += __builtin_popcountll(resto[k]);
+    if (quantos == 0) return true;
+    if (r <= 0 || (alcance && quantos > alcance[r])) return false;
+    // Choices only ever shrink what is left to dominate and who may dominate it, so the covers of
+    // the call above bound this one too. Found afresh they bound more, and cost little next to the
+    // calls below one that still has two or more members to choose.
+    int32_t proprio[5] = {};
+    if (r >= 2 || !alcance) {
+        int32_t maiores[4] = {};
+        const uint64_t* relevantes = rascunho(c, 8);
+        for (int32_t k = 0; k < w; k++) {
+            for (uint64_t livres = relevantes[k] & ~proibidos[k]; livres; livres &= livres - 1) {
+                const uint64_t* linha = vizinhos_de(c, k * 64 + __builtin_ctzll(livres));
+                int32_t valor = 0;
+                for (int32_t j = 0; j < w; j++) valor += __builtin_popcountll(linha[j] & resto[j]);
+                for (int32_t i = 0; i < r; i++)
+                    if (valor > maiores[i]) std::swap(valor, maiores[i]);
+            }
+        }
+        for (int32_t i = 0; i < r; i++) proprio[i + 1] = proprio[i] + maiores[i];
+        alcance = proprio;
+    }
+    if (quantos > alcance[r]) return false;
+    uint64_t *resto2 = espaco, *proibidos2 = espaco + w, *opcoes = espaco + 2 * w;
+    if (r == 1) {
+        for (int32_t k = 0; k < w; k++) opcoes[k] = ~proibidos[k];
+        bool algum = true;
+        para_cada(resto, w, [&](int32_t u) {
+            if (!algum) return;
+            const uint64_t* linha = vizinhos_de(c, u);
+            algum = false;
+            for (int32_t k = 0; k < w; k++)
+                if ((opcoes[k] &= linha[k])) algum = true;
+        });
+        return algum;
+    }
+    // The counts of dominators are those of the first call; the few choices ruled out since then
+    // change them little, and any choice of pending vertex keeps the answer exact.
+    int32_t alvo = -1, menos = c.m + 1;
+    para_cada(resto, w, [&](int32_t u) {
+        if (c.dominadores[u] < menos) {
+            menos = c.dominadores[u];
+            alvo = u;
+        }
+    });
+    const uint64_t* linha_alvo = vizinhos_de(c, alvo);
+    for (int32_t k = 0; k < w; k++) {
+        opcoes[k] = linha_alvo[k] & ~proibidos[k];
+        proibidos2[k] = proibidos[k];
+    }
+    bool achou = false;
+    para_cada(opcoes, w, [&](int32_t x) {
+        if (achou) return;
+        const uint64_t* linha = vizinhos_de(c, x);
+        for (int32_t k = 0; k < w; k++) resto2[k] = resto[k] & ~linha[k];
+        if (cobrem_poucos(c, espaco + 3 * w, proibidos2, resto2, r - 1, alcance))
+            achou = true;
+        por(proibidos2, x);
+    });
+    return achou;
 }
 
 // How many undominated vertices v can be charged with if it joins. A vertex whose neighbours
@@ -176,8 +250,8 @@ int32_t limite_por_cobertura(contexto& c, const uint64_t* parte, const uint64_t*
     for (int32_t k = 0; k < w; k++) relevantes[k] &= ~fora[k] & ~parte[k];
     // Near the limit a cheaper test comes first: the few members still to come are charged with at
     // most their covers, so the largest 'folga' covers must reach every pending vertex.
-    if (folga <= 3) {
-        int32_t maiores[3] = {};
+    if (folga <= 4) {
+        int32_t maiores[4] = {};
         para_cada(relevantes, w, [&](int32_t v) {
             int32_t valor = c.cobre[v] = cobertura(c, v, fora, sem_dono);
             for (int32_t i = 0; i < folga; i++)
@@ -187,6 +261,15 @@ int32_t limite_por_cobertura(contexto& c, const uint64_t* parte, const uint64_t*
         for (int32_t i = 0; i < folga; i++) alcancaveis += maiores[i];
         for (int32_t k = 0; k < w; k++) alcancaveis -= __builtin_popcountll(pendentes[k]);
         if (alcancaveis < 0) return folga + 1;
+        uint64_t* proibidos = c.poucos.data();
+        for (int32_t k = 0; k < w; k++) proibidos[k] = fora[k] | parte[k];
+        para_cada(pendentes, w, [&](int32_t u) {
+            const uint64_t* linha = vizinhos_de(c, u);
+            int32_t quantas = 0;
+            for (int32_t k = 0; k < w; k++) quantas += __builtin_popcountll(linha[k] & ~proibidos[k]);
+            c.dominadores[u] = quantas;
+        });
+        if (!cobrem_poucos(c, proibidos + w, proibidos, pendentes, folga, nullptr)) return folga + 1;
     } else {
         para_cada(relevantes, w, [&](int32_t v) { c.cobre[v] = cobertura(c, v, fora, sem_dono); });
     }
@@ -490,12 +573,14 @@ void resolver_por_busca(const bloco& b, const condicoes& pedido, int32_t limite,
                         uint64_t& nos, uint64_t orcamento) {
     int32_t m = static_cast<int32_t>(b.vertices.size());
     contexto c{b, m, b.w, conjunto(b.w, 0), conjunto(b.w, 0), limite, parar_no_primeiro, orcamento,
-               false, limite + 1, {}, 0, {}, {}, {}, {}, {}, {}, {}};
+               false, limite + 1, {}, 0, {}, {}, {}, {}, {}, {}, {}, 0, 0, 0, {}, {}};
     c.pilha.assign(static_cast<size_t>(2 * m + 2) * 3 * c.w, 0);
     c.cobre.assign(m, 0);
     c.parcela.assign(m, 0);
     c.sobra.assign(m, 0);
     c.trabalho.assign(static_cast<size_t>(10) * c.w, 0);
+    c.poucos.assign(static_cast<size_t>(16) * c.w, 0);
+    c.dominadores.assign(m, 0);
     const conjunto& fora = pedido.fora;
     for (int32_t v = 0; v < m; v++)
         if (!tem(b.cortes.data(), v)) por(c.alvos.data(), v);
