@@ -14,21 +14,18 @@
 
 int main(int argc, char** argv) {
     bool simples = argc > 2 && std::strcmp(argv[2], "--simples") == 0;
-    FILE* arquivo = argc > 1 ? fopen(argv[1], "r") : nullptr;
-    if (arquivo == nullptr) {
+    if (argc < 2) {
         fprintf(stderr, "usage: medir GRAPH_FILE [--simples]\n");
         return 1;
     }
-    int32_t n;
-    leitura situacao;
     matriz grafo;
-    ler_numero_de_vertices(arquivo, n, situacao);
-    if (situacao == leitura::ok) ler_matriz(n, grafo, arquivo, situacao);
-    fclose(arquivo);
-    if (situacao != leitura::ok) {
+    bool lido;
+    carregar_grafo(argv[1], grafo, lido);
+    if (!lido) {
         fprintf(stderr, "unreadable graph: %s\n", argv[1]);
         return 1;
     }
+    int32_t n = static_cast<int32_t>(grafo.size());
     int64_t arestas = 0;
     for (int32_t r = 0; r < n; r++)
         for (int32_t c = r + 1; c < n; c++) arestas += grafo[r][c] == 1;

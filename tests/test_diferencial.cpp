@@ -221,15 +221,10 @@ const grafo_conhecido conhecidos[] = {
 TEST(Certificado, GrafosDaLiteraturaTemOTamanhoConhecido) {
     for (const grafo_conhecido& caso : conhecidos) {
         std::string caminho = std::string(GRAFOS_DE_REFERENCIA) + "/" + caso.arquivo;
-        FILE* arquivo = fopen(caminho.c_str(), "r");
-        ASSERT_NE(arquivo, nullptr) << caminho;
-        int32_t n;
-        leitura situacao;
         matriz grafo;
-        ler_numero_de_vertices(arquivo, n, situacao);
-        if (situacao == leitura::ok) ler_matriz(n, grafo, arquivo, situacao);
-        fclose(arquivo);
-        ASSERT_EQ(situacao, leitura::ok) << caminho;
+        bool lido;
+        carregar_grafo(caminho.c_str(), grafo, lido);
+        ASSERT_TRUE(lido) << caminho;
         int32_t menor;
         std::vector<int32_t> membros = resolver(grafo, menor);
         ASSERT_FALSE(membros.empty()) << caminho;

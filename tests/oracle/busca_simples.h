@@ -25,3 +25,7 @@ void dominacao_canonica(int32_t n, const matriz& grafo, int32_t& menor, int32_t*
 // (false for no member); checked from the graph alone.
 void verificar_conjunto(const matriz& grafo, const std::vector<int32_t>& membros, bool& domina,
                         bool& conexo);
+
+// Reads the graph file at 'caminho' as dominante would, silently; 'lido' is false when it cannot
+// be opened or is refused.
+void carregar_grafo(const char* caminho, matriz& grafo, bool& lido);
