@@ -41,6 +41,12 @@ struct contexto {
     uint64_t recalculos = 0, cortes_do_recalculo = 0, sem_recalcular = 0;
     conjunto poucos;  // scratch sets of cobrem_poucos, three per member still to choose
     std::vector<int32_t> dominadores;  // per pending vertex: its possible dominators, for cobrem_poucos
+    // The covers counted by the current call of cobrem_poucos with three members to choose, largest
+    // first, for the calls below it; empty when there is none.
+    std::vector<std::pair<int32_t, int32_t>> por_cobertura;
+    bool por_cobertura_em_ordem = false;  // put in order only once a call below needs it
+    std::vector<int32_t> baldes;                        // scratch of ordenar_por_cobertura
+    std::vector<std::pair<int32_t, int32_t>> ordenada;  // scratch of ordenar_por_cobertura
 };
 
 const uint64_t* vizinhos_de(const contexto& c, int32_t v) {
@@ -103,6 +109,21 @@ int32_t limite_por_distancia(contexto& c, const uint64_t* parte, const uint64_t*
     return folga + 1;
 }
 
+// Puts c.por_cobertura in order, largest cover first. Covers are small numbers, so counting them
+// into buckets costs far less than comparing, which matters: most lists are never read in order.
+void ordenar_por_cobertura(contexto& c) {
+    std::vector<std::pair<int32_t, int32_t>>& lista = c.por_cobertura;
+    int32_t maior = 0;
+    for (auto [valor, v] : lista) maior = std::max(maior, valor);
+    c.baldes.assign(maior + 2, 0);
+    for (auto [valor, v] : lista) c.baldes[maior - valor + 1]++;
+    for (int32_t i = 1; i <= maior + 1; i++) c.baldes[i] += c.baldes[i - 1];
+    c.ordenada.resize(lista.size());
+    for (auto [valor, v] : lista) c.ordenada[c.baldes[maior - valor]++] = {valor, v};
+    lista.swap(c.ordenada);
+    c.por_cobertura_em_ordem = true;
+}
+
 // Whether 'r' vertices outside 'proibidos' together dominate 'resto', the pending vertices: with
 // few members left the fractional bound is often loose where the exact answer is cheap. One of
 // them dominates the pending vertex with the fewest dominators; once a choice has been tried it
@@ -122,15 +143,37 @@ bool cobrem_poucos(contexto& c, uint64_t* espaco, const uint64_t* proibidos, con
     int32_t proprio[5] = {};
     if (r >= 2 || !alcance) {
         int32_t maiores[4] = {};
-        const uint64_t* relevantes = rascunho(c, 8);
-        for (int32_t k = 0; k < w; k++) {
-            for (uint64_t livres = relevantes[k] & ~proibidos[k]; livres; livres &= livres - 1) {
-                const uint64_t* linha = vizinhos_de(c, k * 64 + __builtin_ctzll(livres));
-                int32_t valor = 0;
-                for (int32_t j = 0; j < w; j++) valor += __builtin_popcountll(linha[j] & resto[j]);
-                for (int32_t i = 0; i < r; i++)
+        auto contar = [&](int32_t v) {
+            const uint64_t* linha = vizinhos_de(c, v);
+            int32_t valor = 0;
+            for (int32_t j = 0; j < w; j++) valor += __builtin_popcountll(linha[j] & resto[j]);
+            return valor;
+        };
+        if (r == 2 && !c.por_cobertura.empty()) {
+            if (!c.por_cobertura_em_ordem) ordenar_por_cobertura(c);
+            // What is left is part of what the call above counted, so no vertex covers more of it
+            // than it did there: in that call's order, the scan stops once no vertex can beat the
+            // second largest cover found.
+            for (auto [cobertura_antes, v] : c.por_cobertura) {
+                if (cobertura_antes <= maiores[1]) break;
+                if (tem(proibidos, v)) continue;
+                int32_t valor = contar(v);
+                for (int32_t i = 0; i < 2; i++)
                     if (valor > maiores[i]) std::swap(valor, maiores[i]);
             }
+        } else {
+            const uint64_t* relevantes = rascunho(c, 8);
+            if (r == 3) c.por_cobertura.clear();
+            for (int32_t k = 0; k < w; k++) {
+                for (uint64_t livres = relevantes[k] & ~proibidos[k]; livres; livres &= livres - 1) {
+                    int32_t v = k * 64 + __builtin_ctzll(livres);
+                    int32_t valor = contar(v);
+                    if (r == 3) c.por_cobertura.push_back({valor, v});
+                    for (int32_t i = 0; i < r; i++)
+                        if (valor > maiores[i]) std::swap(valor, maiores[i]);
+                }
+            }
+            if (r == 3) c.por_cobertura_em_ordem = false;
         }
         for (int32_t i = 0; i < r; i++) proprio[i + 1] = proprio[i] + maiores[i];
         alcance = proprio;
@@ -269,6 +312,7 @@ int32_t limite_por_cobertura(contexto& c, const uint64_t* parte, const uint64_t*
             for (int32_t k = 0; k < w; k++) quantas += __builtin_popcountll(linha[k] & ~proibidos[k]);
             c.dominadores[u] = quantas;
         });
+        c.por_cobertura.clear();
         if (!cobrem_poucos(c, proibidos + w, proibidos, pendentes, folga, nullptr)) return folga + 1;
     } else {
         para_cada(relevantes, w, [&](int32_t v) { c.cobre[v] = cobertura(c, v, fora, sem_dono); });
@@ -573,7 +617,7 @@ void resolver_por_busca(const bloco& b, const condicoes& pedido, int32_t limite,
                         uint64_t& nos, uint64_t orcamento) {
     int32_t m = static_cast<int32_t>(b.vertices.size());
     contexto c{b, m, b.w, conjunto(b.w, 0), conjunto(b.w, 0), limite, parar_no_primeiro, orcamento,
-               false, limite + 1, {}, 0, {}, {}, {}, {}, {}, {}, {}, 0, 0, 0, {}, {}};
+               false, limite + 1, {}, 0, {}, {}, {}, {}, {}, {}, {}, 0, 0, 0, {}, {}, {}, false, {}, {}};
     c.pilha.assign(static_cast<size_t>(2 * m + 2) * 3 * c.w, 0);
     c.cobre.assign(m, 0);
     c.parcela.assign(m, 0);
