@@ -649,7 +649,7 @@ void resolver_por_busca(const bloco& b, const condicoes& pedido, int32_t limite,
 
 void resolver_bloco(const bloco& b, const condicoes& pedido, int32_t limite, bool parar_no_primeiro,
                     int32_t& tamanho, conjunto& testemunha, uint64_t& nos) {
-    if (b.pela_arvore)
+    if (!b.arvore.nos.empty())
         resolver_por_arvore(b, pedido, limite, tamanho, testemunha, nos);
     else
         resolver_por_busca(b, pedido, limite, parar_no_primeiro, tamanho, testemunha, nos);

@@ -84,8 +84,9 @@ struct bloco {
     int32_t w = 0;                  // words of a set over the block's vertices
     conjunto vizinhos;              // local open neighbourhoods, w words per vertex
     conjunto cortes;                // local: the graph's cut vertices that lie in this block
-    decomposicao arvore;            // built only when needed (see dominacao_com); empty if too wide
-    bool pela_arvore = false;       // questions are answered over 'arvore', not by branch and bound
+    // Built only for a block that the branch and bound does not settle quickly (see dominacao_com);
+    // empty if too wide. When it is not empty, every question about the block goes over it.
+    decomposicao arvore;
 };
 
 // Splits the graph given by its global neighbourhood rows (palavras(n) words each) into blocks,

@@ -83,11 +83,7 @@ void preparar_blocos(busca& s) {
         resolver_por_busca(bl, s.pedidos[b], m, false, s.otimo[b], s.testemunha[b], s.nos, s.orcamento);
         if (s.otimo[b] >= 0) continue;
         decompor(bl, bl.arvore);
-        bl.pela_arvore = !bl.arvore.nos.empty();
-        if (bl.pela_arvore)
-            resolver_por_arvore(bl, s.pedidos[b], m, s.otimo[b], s.testemunha[b], s.nos);
-        else
-            resolver_por_busca(bl, s.pedidos[b], m, false, s.otimo[b], s.testemunha[b], s.nos);
+        resolver_bloco(bl, s.pedidos[b], m, false, s.otimo[b], s.testemunha[b], s.nos);
     }
 }
 
