@@ -39,8 +39,11 @@ bool vizinhos(const programa& p, int32_t u, int32_t v) {
     return tem(&p.b.vizinhos[static_cast<size_t>(u) * p.b.w], v);
 }
 
+// The code of the bag vertex at position i.
+int8_t codigo_em(uint64_t estado, int32_t i) { return (estado >> (bits_por_vertice * i)) & 15; }
+
 void decodificar(uint64_t estado, int32_t s, int8_t* codigo) {
-    for (int32_t i = 0; i < s; i++) codigo[i] = (estado >> (bits_por_vertice * i)) & 15;
+    for (int32_t i = 0; i < s; i++) codigo[i] = codigo_em(estado, i);
 }
 
 // Pieces renumbered by first appearance, so that equal ways have equal states.
@@ -153,7 +156,7 @@ void juntar(programa& p, int32_t t) {
     auto na_parte = [&](uint64_t estado) {
         uint32_t mascara = 0;
         for (int32_t j = 0; j < s; j++)
-            if (((estado >> (bits_por_vertice * j)) & 15) >= primeira_peca) mascara |= 1u << j;
+            if (codigo_em(estado, j) >= primeira_peca) mascara |= 1u << j;
         return mascara;
     };
     std::unordered_map<uint32_t, std::vector<int32_t>> por_mascara;
@@ -197,7 +200,7 @@ void recolher(const programa& p, int32_t e, conjunto& testemunha) {
         const entrada& x = p.tabela[t][i];
         if (no.tipo == tipo_no::introduz) {
             int32_t j = posicao(no.saco, no.vertice);
-            if (((x.estado >> (bits_por_vertice * j)) & 15) >= primeira_peca) por(testemunha.data(), no.vertice);
+            if (codigo_em(x.estado, j) >= primeira_peca) por(testemunha.data(), no.vertice);
         }
         if (no.filho1 >= 0) pendentes.push_back({no.filho1, x.de1});
         if (no.filho2 >= 0) pendentes.push_back({no.filho2, x.de2});
