@@ -33,19 +33,20 @@ int32_t limite_da_raiz(const bloco& b) {
     return cortes_do_bloco(b) + membros_das_parcelas(soma);
 }
 
-std::vector<int32_t> tetos_conhecidos(const std::vector<bloco>& blocos, int32_t n,
-                                      andamento* relato) {
-    std::vector<int32_t> tetos(blocos.size());
-    for (size_t b = 0; b < blocos.size(); b++) tetos[b] = blocos[b].grafo.n;
-    if (relato == nullptr) return tetos;
-    std::vector<int32_t> melhor = melhor_conhecido(*relato);
-    if (melhor.empty()) return tetos;
-    std::vector<char> membro(n, 0);
-    for (int32_t v : melhor) membro[v] = 1;
-    for (size_t b = 0; b < blocos.size(); b++) {
-        tetos[b] = 0;
-        for (int32_t v : blocos[b].vertices) tetos[b] += membro[v];
+conjunto parte_conhecida(const bloco& b, const std::vector<int32_t>& membros) {
+    conjunto parte(b.grafo.w, 0);
+    for (int32_t v : membros) {
+        auto onde = std::lower_bound(b.vertices.begin(), b.vertices.end(), v);
+        if (onde != b.vertices.end() && *onde == v) por(parte.data(), static_cast<int32_t>(onde - b.vertices.begin()));
     }
+    return parte;
+}
+
+std::vector<int32_t> tetos_conhecidos(const std::vector<bloco>& blocos, const std::vector<int32_t>& membros) {
+    std::vector<int32_t> tetos(blocos.size());
+    for (size_t b = 0; b < blocos.size(); b++)
+        tetos[b] = membros.empty() ? blocos[b].grafo.n
+                                   : contar(parte_conhecida(blocos[b], membros).data(), blocos[b].grafo.w);
     return tetos;
 }
 

@@ -18,6 +18,7 @@
 #include "block_solver.h"
 #include "blocks.h"
 #include "partial_answer.h"
+#include "tree_bound.h"
 #include "search.h"
 
 namespace {
@@ -77,10 +78,33 @@ resposta provar_por_degraus(busca& s, int32_t b, int32_t desde, int32_t conhecid
                           &s.trabalho);
 }
 
+// With a deadline, the spanning-tree bound may prove the known set's part in block b smallest:
+// then it is the block's answer, with no search. Gives the block's lower bound, 'desde' or more.
+int32_t provar_sem_busca(busca& s, int32_t b, int32_t teto, int32_t desde, const std::vector<int32_t>& conhecido) {
+    if (conhecido.empty()) return desde;
+    if (desde < teto) {
+        int32_t arvores = limite_por_arvores(s.blocos[b], teto, s.opcoes.relato->parar);
+        if (arvores <= desde) return desde;
+        desde = arvores;
+        anunciar_limite(s, b, desde);
+    }
+    if (desde >= teto) {
+        s.otimo[b] = teto;
+        s.testemunha[b] = parte_conhecida(s.blocos[b], conhecido);
+    }
+    return desde;
+}
+
 // The size of block b's smallest part, and one part of that size; 'teto' is the size of a part
-// known to exist.
-void provar_bloco(busca& s, int32_t b, int32_t teto, int32_t desde, estatisticas& contagem) {
+// known to exist, and 'conhecido' the members of the set that it comes from (none without a
+// deadline).
+void provar_bloco(busca& s, int32_t b, int32_t teto, int32_t desde, const std::vector<int32_t>& conhecido,
+                  estatisticas& contagem) {
     bloco& bl = s.blocos[b];
+    if (s.opcoes.relato) {
+        desde = provar_sem_busca(s, b, teto, desde, conhecido);
+        if (s.otimo[b] != sem_prova) return;
+    }
     // The first question also settles whether the block's tables or its branch and bound answer
     // the later ones (see resolver_primeira). With a deadline, a block too wide for tables is
     // proven one size at a time instead, so that a stop still leaves a bound.
@@ -127,7 +151,9 @@ void preparar_blocos(busca& s) {
     s.testemunha.assign(quantos, {});
     s.tabelas.assign(quantos, {});
     s.travas_das_tabelas = std::make_unique<std::mutex[]>(quantos);
-    std::vector<int32_t> tetos = tetos_conhecidos(s.blocos, s.grafo.n, s.opcoes.relato);
+    std::vector<int32_t> conhecido;
+    if (s.opcoes.relato) conhecido = melhor_conhecido(*s.opcoes.relato);
+    std::vector<int32_t> tetos = tetos_conhecidos(s.blocos, conhecido);
     if (s.opcoes.relato) {
         s.minimo.assign(quantos, 0);
         for (int32_t b = 0; b < quantos; b++) anunciar_limite(s, b, limite_da_raiz(s.blocos[b]));
@@ -149,11 +175,11 @@ void preparar_blocos(busca& s) {
     for (int32_t b : ordem) {
         int32_t desde = s.opcoes.relato ? s.minimo[b] : 0;
         if (s.trabalho.pronta.load(std::memory_order_relaxed))
-            lancar(s.trabalho, provas, [&s, &contagens, &tetos, b, desde] {
-                provar_bloco(s, b, tetos[b], desde, contagens[b]);
+            lancar(s.trabalho, provas, [&s, &contagens, &tetos, &conhecido, b, desde] {
+                provar_bloco(s, b, tetos[b], desde, conhecido, contagens[b]);
             });
         else
-            provar_bloco(s, b, tetos[b], desde, contagens[b]);
+            provar_bloco(s, b, tetos[b], desde, conhecido, contagens[b]);
     }
     esperar(s.trabalho, provas);
     for (const estatisticas& e : contagens) somar(s.contagem, e);

@@ -1,0 +1,192 @@
+// The spanning-tree bound. Hang every vertex of a block outside its part on a neighbour in the
+// part, and a spanning tree of the part becomes a spanning tree of the block whose inner vertices
+// all lie in the part. So the part is at least the block's cut vertices plus the fewest other inner
+// vertices of a spanning tree, and that minimum is bounded from below by a Lagrangian relaxation
+// (the leaf formulation of the maximum-leaf spanning tree): x_v says v is inner, and
+//   deg_T(v) <= 1 + (deg(v) - 1) x_v     a vertex that is not inner is a leaf,
+//   x(N[v]) >= 1                          a vertex is dominated,
+//   y_uv <= x_u + x_v                     no edge joins two leaves (the block has 3 or more vertices),
+// priced out with multipliers. What is left is a minimum spanning tree and a free choice of each
+// x_v, so every multiplier vector gives a bound; subgradient steps improve it. On a chain of
+// vertices of degree 2 it is exact, which is where the coverage bound loses most.
+#include "tree_bound.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+// How much work one bound may take: edges scanned, summed over its steps, and steps at most.
+constexpr double trabalho_maximo = 4e7;
+constexpr int32_t passos_maximos = 3000;
+// The step scale starts here, shrinks when the bound has not risen for a while, and the
+// subgradient method stops once the scale is too small to move it.
+constexpr double escala_inicial = 2.0, encolhimento = 0.6, escala_minima = 0.002;
+constexpr int32_t passos_sem_melhora = 30;
+
+struct aresta {
+    int32_t a, b;
+    bool livre;  // neither end is a cut vertex: the edge has a multiplier of its own
+};
+
+struct relaxacao {
+    int32_t m = 0, cortes = 0;
+    std::vector<aresta> arestas;
+    std::vector<char> corte, vigiado;  // vigiado: a vertex that no cut vertex dominates
+    std::vector<int32_t> grau;
+    std::vector<std::vector<int32_t>> vizinhos;
+    std::vector<double> lambda, mu, nu;  // per vertex, per vertex, per edge
+};
+
+relaxacao montar(const bloco& b) {
+    relaxacao r;
+    const grafo_bits& g = b.grafo;
+    r.m = g.n;
+    r.corte.assign(r.m, 0);
+    r.vigiado.assign(r.m, 0);
+    r.grau.assign(r.m, 0);
+    r.vizinhos = listas_de_vizinhos(g);
+    for (int32_t v = 0; v < r.m; v++) {
+        r.corte[v] = tem(b.cortes.data(), v);
+        r.cortes += r.corte[v];
+        r.grau[v] = static_cast<int32_t>(r.vizinhos[v].size());
+    }
+    for (int32_t v = 0; v < r.m; v++) {
+        r.vigiado[v] = !r.corte[v] && std::none_of(r.vizinhos[v].begin(), r.vizinhos[v].end(),
+                                                   [&](int32_t u) { return r.corte[u] != 0; });
+        for (int32_t u : r.vizinhos[v])
+            if (v < u) r.arestas.push_back({v, u, !r.corte[v] && !r.corte[u]});
+    }
+    r.lambda.assign(r.m, 0);
+    r.mu.assign(r.m, 0);
+    r.nu.assign(r.arestas.size(), 0);
+    return r;
+}
+
+int32_t raiz_de(std::vector<int32_t>& pai, int32_t v) {
+    while (pai[v] != v) v = pai[v] = pai[pai[v]];
+    return v;
+}
+
+// One evaluation of the relaxation at the current multipliers: its value, and in 'passo' the
+// subgradient (degree rows, then domination rows, then edge rows).
+struct avaliacao {
+    std::vector<int32_t> ordem, pai, grau_na_arvore;
+    std::vector<char> na_arvore, interno;
+    std::vector<double> peso, custo, passo;
+};
+
+double avaliar(const relaxacao& r, avaliacao& a) {
+    size_t e = r.arestas.size();
+    for (size_t i = 0; i < e; i++) {
+        const aresta& x = r.arestas[i];
+        a.peso[i] = r.lambda[x.a] + r.lambda[x.b] + r.nu[i];
+    }
+    std::iota(a.ordem.begin(), a.ordem.end(), 0);
+    std::sort(a.ordem.begin(), a.ordem.end(), [&](int32_t i, int32_t j) { return a.peso[i] < a.peso[j]; });
+    std::iota(a.pai.begin(), a.pai.end(), 0);
+    std::fill(a.grau_na_arvore.begin(), a.grau_na_arvore.end(), 0);
+    std::fill(a.na_arvore.begin(), a.na_arvore.end(), 0);
+    double valor = r.cortes;
+    for (int32_t i : a.ordem) {
+        const aresta& x = r.arestas[i];
+        int32_t ra = raiz_de(a.pai, x.a), rb = raiz_de(a.pai, x.b);
+        if (ra == rb) continue;
+        a.pai[ra] = rb;
+        a.na_arvore[i] = 1;
+        a.grau_na_arvore[x.a]++;
+        a.grau_na_arvore[x.b]++;
+        valor += a.peso[i];
+    }
+    for (int32_t v = 0; v < r.m; v++) {
+        a.custo[v] = 1 - r.lambda[v] * (r.grau[v] - 1);
+        valor += r.mu[v] - r.lambda[v];
+        if (r.vigiado[v]) a.custo[v] -= r.mu[v];
+        for (int32_t u : r.vizinhos[v])
+            if (r.vigiado[u]) a.custo[v] -= r.mu[u];
+    }
+    for (size_t i = 0; i < e; i++)
+        if (r.arestas[i].livre) {
+            a.custo[r.arestas[i].a] -= r.nu[i];
+            a.custo[r.arestas[i].b] -= r.nu[i];
+        }
+    for (int32_t v = 0; v < r.m; v++) {
+        a.interno[v] = r.corte[v] || a.custo[v] < 0;
+        if (!r.corte[v] && a.custo[v] < 0) valor += a.custo[v];
+    }
+    for (int32_t v = 0; v < r.m; v++) {
+        a.passo[v] = r.corte[v] ? 0 : a.grau_na_arvore[v] - 1 - (r.grau[v] - 1) * a.interno[v];
+        double falta = 0;
+        if (r.vigiado[v]) {
+            falta = 1 - a.interno[v];
+            for (int32_t u : r.vizinhos[v]) falta -= a.interno[u];
+        }
+        a.passo[r.m + v] = falta;
+    }
+    for (size_t i = 0; i < e; i++) {
+        const aresta& x = r.arestas[i];
+        a.passo[2 * r.m + i] = x.livre ? a.na_arvore[i] - a.interno[x.a] - a.interno[x.b] : 0;
+    }
+    return valor;
+}
+
+// Multipliers stay at zero or above; a row whose multiplier is zero and whose step points down
+// stays out of the step's length.
+void mover(relaxacao& r, const avaliacao& a, double alvo, double valor, double escala) {
+    auto ativo = [](double x, double g) { return x > 0 || g > 0; };
+    double norma = 0;
+    size_t e = r.arestas.size();
+    for (int32_t v = 0; v < r.m; v++) {
+        if (ativo(r.lambda[v], a.passo[v])) norma += a.passo[v] * a.passo[v];
+        if (ativo(r.mu[v], a.passo[r.m + v])) norma += a.passo[r.m + v] * a.passo[r.m + v];
+    }
+    for (size_t i = 0; i < e; i++)
+        if (ativo(r.nu[i], a.passo[2 * r.m + i])) norma += a.passo[2 * r.m + i] * a.passo[2 * r.m + i];
+    if (norma == 0) return;
+    double t = escala * (alvo - valor) / norma;
+    for (int32_t v = 0; v < r.m; v++) {
+        r.lambda[v] = std::max(0.0, r.lambda[v] + t * a.passo[v]);
+        r.mu[v] = std::max(0.0, r.mu[v] + t * a.passo[r.m + v]);
+    }
+    for (size_t i = 0; i < e; i++) r.nu[i] = std::max(0.0, r.nu[i] + t * a.passo[2 * r.m + i]);
+}
+
+}  // namespace
+
+int32_t limite_por_arvores(const bloco& b, int32_t teto, const std::atomic<bool>& parar) {
+    relaxacao r = montar(b);
+    if (r.m < 3) return r.cortes;
+    size_t e = r.arestas.size();
+    avaliacao a;
+    a.ordem.resize(e);
+    a.pai.resize(r.m);
+    a.grau_na_arvore.resize(r.m);
+    a.na_arvore.resize(e);
+    a.interno.resize(r.m);
+    a.peso.resize(e);
+    a.custo.resize(r.m);
+    a.passo.resize(2 * r.m + e);
+    int32_t passos = static_cast<int32_t>(
+        std::min<double>(passos_maximos, trabalho_maximo / static_cast<double>(e + r.m)));
+    // The rounding margin keeps a value a hair below an integer, from the sums of doubles, from
+    // being rounded up past what it proves.
+    auto provado = [](double x) { return static_cast<int32_t>(std::ceil(x - 1e-6)); };
+    double melhor = r.cortes, escala = escala_inicial;
+    int32_t sem_melhora = 0;
+    for (int32_t p = 0; p < passos && escala > escala_minima; p++) {
+        if (parar.load(std::memory_order_relaxed)) break;
+        double valor = avaliar(r, a);
+        if (valor > melhor + 1e-9) {
+            melhor = valor;
+            sem_melhora = 0;
+        } else if (++sem_melhora >= passos_sem_melhora) {
+            escala *= encolhimento;
+            sem_melhora = 0;
+        }
+        if (provado(melhor) >= teto) break;
+        mover(r, a, teto, valor, escala);
+    }
+    return std::max(r.cortes, provado(melhor));
+}
