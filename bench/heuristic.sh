@@ -25,7 +25,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-. "$raiz/scripts/dependencias.sh"
+. "$raiz/scripts/dependencies.sh"
 arvore="$raiz/build-bench"
 cmake -S "$raiz" -B "$arvore" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
 cmake --build "$arvore" --target medir_heuristica -j"$paralelo" >/dev/null
