@@ -101,10 +101,6 @@ int32_t provar_sem_busca(busca& s, int32_t b, int32_t teto, int32_t desde, const
 void provar_bloco(busca& s, int32_t b, int32_t teto, int32_t desde, const std::vector<int32_t>& conhecido,
                   estatisticas& contagem) {
     bloco& bl = s.blocos[b];
-    if (s.opcoes.relato) {
-        desde = provar_sem_busca(s, b, teto, desde, conhecido);
-        if (s.otimo[b] != sem_prova) return;
-    }
     // The first question also settles whether the block's tables or its branch and bound answer
     // the later ones (see resolver_primeira). With a deadline, a block too wide for tables is
     // proven one size at a time instead, so that a stop still leaves a bound.
@@ -113,10 +109,17 @@ void provar_bloco(busca& s, int32_t b, int32_t teto, int32_t desde, const std::v
     resposta r;
     if (s.opcoes.relato) {
         r = resolver_por_busca(bl, q, s.opcoes, s.opcoes.orcamento, contagem);
-        if (r.fim == desfecho::desistiu && s.opcoes.usar.decomposicao) decompor(bl, bl.arvore);
-        if (r.fim == desfecho::desistiu)
+        if (r.fim == desfecho::desistiu) {
+            // Only a block that a short search could not settle is worth the spanning-tree bound.
+            desde = provar_sem_busca(s, b, teto, desde, conhecido);
+            if (s.otimo[b] != sem_prova) {
+                contagem.provadas_sem_busca++;
+                return;
+            }
+            if (s.opcoes.usar.decomposicao) decompor(bl, bl.arvore);
             r = bl.arvore.nos.empty() ? provar_por_degraus(s, b, desde, teto, contagem)
                                       : resolver_primeira(bl, q, s.opcoes, contagem, s.tabelas[b], &s.trabalho);
+        }
     } else {
         r = resolver_primeira(bl, q, s.opcoes, contagem, s.tabelas[b], &s.trabalho);
     }

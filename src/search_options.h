@@ -89,6 +89,7 @@ struct estatisticas {
     uint64_t nos_da_busca = 0;  // nodes of branch and bound
     uint64_t entradas = 0;      // entries of the decomposition's tables
     int32_t maior_saco_usado = 0;  // the largest bag of any block's decomposition (not summed)
+    uint64_t provadas_sem_busca = 0;  // with a deadline: blocks whose known part a bound proved smallest
     // Nodes cut by each bound or rule, and fresh shares computed after ruling out a vertex.
     uint64_t cortes_por_cobertura = 0, cortes_por_ultimos = 0, cortes_por_distancia = 0;
     uint64_t cortes_por_descarte = 0, cortes_por_parcelas_mantidas = 0;
@@ -99,6 +100,7 @@ inline void somar(estatisticas& total, const estatisticas& parte) {
     total.perguntas += parte.perguntas;
     total.nos_da_busca += parte.nos_da_busca;
     total.entradas += parte.entradas;
+    total.provadas_sem_busca += parte.provadas_sem_busca;
     if (parte.maior_saco_usado > total.maior_saco_usado) total.maior_saco_usado = parte.maior_saco_usado;
     total.cortes_por_cobertura += parte.cortes_por_cobertura;
     total.cortes_por_ultimos += parte.cortes_por_ultimos;

@@ -6,6 +6,8 @@
 //   deg_T(v) <= 1 + (deg(v) - 1) x_v     a vertex that is not inner is a leaf,
 //   x(N[v]) >= 1                          a vertex is dominated,
 //   y_uv <= x_u + x_v                     no edge joins two leaves (the block has 3 or more vertices),
+//   y_uv + y_uw <= 1 + x_u                two edges of the tree at u make it inner (for each pair of
+//                                         edges at a vertex of small degree; these rows matter most),
 // priced out with multipliers. What is left is a minimum spanning tree and a free choice of each
 // x_v, so every multiplier vector gives a bound; subgradient steps improve it. On a chain of
 // vertices of degree 2 it is exact, which is where the coverage bound loses most.
@@ -18,26 +20,37 @@
 
 namespace {
 
-// How much work one bound may take: edges scanned, summed over its steps, and steps at most.
-constexpr double trabalho_maximo = 4e7;
-constexpr int32_t passos_maximos = 3000;
+// How much work one bound may take, summed over its steps (a step sorts the edges and goes over
+// the rows once), and steps at most: a few seconds on the largest sparse blocks, and on dense ones,
+// where the bound is weak, a few hundred steps.
+constexpr double trabalho_maximo = 1e9;
+constexpr int32_t passos_maximos = 5000;
 // The step scale starts here, shrinks when the bound has not risen for a while, and the
 // subgradient method stops once the scale is too small to move it.
-constexpr double escala_inicial = 2.0, encolhimento = 0.6, escala_minima = 0.002;
+constexpr double escala_inicial = 2.0, encolhimento = 0.8, escala_minima = 0.002;
 constexpr int32_t passos_sem_melhora = 30;
+// Vertices of at most this degree get a row for each pair of their edges: on sparse blocks that
+// raises the bound by a few per cent, on dense ones the rows would be too many.
+constexpr int32_t grau_maximo_dos_pares = 8;
 
 struct aresta {
     int32_t a, b;
     bool livre;  // neither end is a cut vertex: the edge has a multiplier of its own
 };
 
+// Two edges of the tree at a vertex that is not a cut vertex: the vertex is inner.
+struct par {
+    int32_t v, e1, e2;
+};
+
 struct relaxacao {
     int32_t m = 0, cortes = 0;
     std::vector<aresta> arestas;
+    std::vector<par> pares;
     std::vector<char> corte, vigiado;  // vigiado: a vertex that no cut vertex dominates
     std::vector<int32_t> grau;
     std::vector<std::vector<int32_t>> vizinhos;
-    std::vector<double> lambda, mu, nu;  // per vertex, per vertex, per edge
+    std::vector<double> lambda, mu, nu, pi;  // per vertex, per vertex, per edge, per pair
 };
 
 relaxacao montar(const bloco& b) {
@@ -53,15 +66,27 @@ relaxacao montar(const bloco& b) {
         r.cortes += r.corte[v];
         r.grau[v] = static_cast<int32_t>(r.vizinhos[v].size());
     }
+    std::vector<std::vector<int32_t>> incidentes(r.m);
     for (int32_t v = 0; v < r.m; v++) {
         r.vigiado[v] = !r.corte[v] && std::none_of(r.vizinhos[v].begin(), r.vizinhos[v].end(),
                                                    [&](int32_t u) { return r.corte[u] != 0; });
         for (int32_t u : r.vizinhos[v])
-            if (v < u) r.arestas.push_back({v, u, !r.corte[v] && !r.corte[u]});
+            if (v < u) {
+                incidentes[v].push_back(static_cast<int32_t>(r.arestas.size()));
+                incidentes[u].push_back(static_cast<int32_t>(r.arestas.size()));
+                r.arestas.push_back({v, u, !r.corte[v] && !r.corte[u]});
+            }
+    }
+    for (int32_t v = 0; v < r.m; v++) {
+        if (r.corte[v] || r.grau[v] > grau_maximo_dos_pares) continue;
+        for (size_t i = 0; i < incidentes[v].size(); i++)
+            for (size_t j = i + 1; j < incidentes[v].size(); j++)
+                r.pares.push_back({v, incidentes[v][i], incidentes[v][j]});
     }
     r.lambda.assign(r.m, 0);
     r.mu.assign(r.m, 0);
     r.nu.assign(r.arestas.size(), 0);
+    r.pi.assign(r.pares.size(), 0);
     return r;
 }
 
@@ -71,7 +96,7 @@ int32_t raiz_de(std::vector<int32_t>& pai, int32_t v) {
 }
 
 // One evaluation of the relaxation at the current multipliers: its value, and in 'passo' the
-// subgradient (degree rows, then domination rows, then edge rows).
+// subgradient (degree rows, then domination rows, then edge rows, then pair rows).
 struct avaliacao {
     std::vector<int32_t> ordem, pai, grau_na_arvore;
     std::vector<char> na_arvore, interno;
@@ -83,6 +108,10 @@ double avaliar(const relaxacao& r, avaliacao& a) {
     for (size_t i = 0; i < e; i++) {
         const aresta& x = r.arestas[i];
         a.peso[i] = r.lambda[x.a] + r.lambda[x.b] + r.nu[i];
+    }
+    for (size_t j = 0; j < r.pares.size(); j++) {
+        a.peso[r.pares[j].e1] += r.pi[j];
+        a.peso[r.pares[j].e2] += r.pi[j];
     }
     std::iota(a.ordem.begin(), a.ordem.end(), 0);
     std::sort(a.ordem.begin(), a.ordem.end(), [&](int32_t i, int32_t j) { return a.peso[i] < a.peso[j]; });
@@ -112,6 +141,10 @@ double avaliar(const relaxacao& r, avaliacao& a) {
             a.custo[r.arestas[i].a] -= r.nu[i];
             a.custo[r.arestas[i].b] -= r.nu[i];
         }
+    for (size_t j = 0; j < r.pares.size(); j++) {
+        a.custo[r.pares[j].v] -= r.pi[j];
+        valor -= r.pi[j];
+    }
     for (int32_t v = 0; v < r.m; v++) {
         a.interno[v] = r.corte[v] || a.custo[v] < 0;
         if (!r.corte[v] && a.custo[v] < 0) valor += a.custo[v];
@@ -129,28 +162,35 @@ double avaliar(const relaxacao& r, avaliacao& a) {
         const aresta& x = r.arestas[i];
         a.passo[2 * r.m + i] = x.livre ? a.na_arvore[i] - a.interno[x.a] - a.interno[x.b] : 0;
     }
+    size_t pares = 2 * r.m + e;
+    for (size_t j = 0; j < r.pares.size(); j++) {
+        const par& x = r.pares[j];
+        a.passo[pares + j] = a.na_arvore[x.e1] + a.na_arvore[x.e2] - 1 - a.interno[x.v];
+    }
     return valor;
 }
 
 // Multipliers stay at zero or above; a row whose multiplier is zero and whose step points down
 // stays out of the step's length.
 void mover(relaxacao& r, const avaliacao& a, double alvo, double valor, double escala) {
+    std::vector<double>* grupos[] = {&r.lambda, &r.mu, &r.nu, &r.pi};
     auto ativo = [](double x, double g) { return x > 0 || g > 0; };
     double norma = 0;
-    size_t e = r.arestas.size();
-    for (int32_t v = 0; v < r.m; v++) {
-        if (ativo(r.lambda[v], a.passo[v])) norma += a.passo[v] * a.passo[v];
-        if (ativo(r.mu[v], a.passo[r.m + v])) norma += a.passo[r.m + v] * a.passo[r.m + v];
+    size_t inicio = 0;
+    for (std::vector<double>* grupo : grupos) {
+        for (size_t i = 0; i < grupo->size(); i++) {
+            double g = a.passo[inicio + i];
+            if (ativo((*grupo)[i], g)) norma += g * g;
+        }
+        inicio += grupo->size();
     }
-    for (size_t i = 0; i < e; i++)
-        if (ativo(r.nu[i], a.passo[2 * r.m + i])) norma += a.passo[2 * r.m + i] * a.passo[2 * r.m + i];
     if (norma == 0) return;
     double t = escala * (alvo - valor) / norma;
-    for (int32_t v = 0; v < r.m; v++) {
-        r.lambda[v] = std::max(0.0, r.lambda[v] + t * a.passo[v]);
-        r.mu[v] = std::max(0.0, r.mu[v] + t * a.passo[r.m + v]);
+    inicio = 0;
+    for (std::vector<double>* grupo : grupos) {
+        for (size_t i = 0; i < grupo->size(); i++) (*grupo)[i] = std::max(0.0, (*grupo)[i] + t * a.passo[inicio + i]);
+        inicio += grupo->size();
     }
-    for (size_t i = 0; i < e; i++) r.nu[i] = std::max(0.0, r.nu[i] + t * a.passo[2 * r.m + i]);
 }
 
 }  // namespace
@@ -167,9 +207,10 @@ int32_t limite_por_arvores(const bloco& b, int32_t teto, const std::atomic<bool>
     a.interno.resize(r.m);
     a.peso.resize(e);
     a.custo.resize(r.m);
-    a.passo.resize(2 * r.m + e);
-    int32_t passos = static_cast<int32_t>(
-        std::min<double>(passos_maximos, trabalho_maximo / static_cast<double>(e + r.m)));
+    a.passo.resize(2 * r.m + e + r.pares.size());
+    double por_passo = static_cast<double>(e) * std::log2(static_cast<double>(e) + 2) +
+                       static_cast<double>(r.m + r.pares.size());
+    int32_t passos = static_cast<int32_t>(std::min<double>(passos_maximos, trabalho_maximo / por_passo));
     // The rounding margin keeps a value a hair below an integer, from the sums of doubles, from
     // being rounded up past what it proves.
     auto provado = [](double x) { return static_cast<int32_t>(std::ceil(x - 1e-6)); };

@@ -73,14 +73,14 @@ TEST(LimitePorArvores, ExatoEmCiclosEAteOTetoDado) {
     }
 }
 
-// The report and the questions asked, with or without a known set.
+// The report, and how many blocks a known set's part stood for.
 std::vector<int32_t> resolver_contando(const grafo_bits& grafo, const opcoes_busca& opcoes, int32_t& menor,
-                                       uint64_t& perguntas) {
+                                       uint64_t& provadas) {
     std::vector<int32_t> resultado(grafo.n, 0);
     estatisticas contagem;
     menor = grafo.n + 1;
     dominacao_com(grafo.n, grafo, opcoes, menor, resultado.data(), contagem);
-    perguntas = contagem.perguntas;
+    provadas = contagem.provadas_sem_busca;
     return membros_de(resultado);
 }
 
@@ -89,15 +89,15 @@ std::vector<int32_t> resolver_contando(const grafo_bits& grafo, const opcoes_bus
 // first set in the order.
 TEST(LimitePorArvores, ParteConhecidaProvadaDaOMesmoRelatorio) {
     std::mt19937_64 gerador(1219);
-    int32_t sem_prova_de_bloco = 0;
+    int32_t com_prova_do_limite = 0;
     for (int32_t caso = 0; caso < 40; caso++) {
         std::vector<int32_t> comprimentos;
         int32_t ciclos = std::uniform_int_distribution<int32_t>(1, 5)(gerador);
         for (int32_t i = 0; i < ciclos; i++) comprimentos.push_back(std::uniform_int_distribution<int32_t>(3, 9)(gerador));
         grafo_bits grafo = colar_ciclos(comprimentos);
         int32_t menor, menor_conhecido;
-        uint64_t perguntas, perguntas_com_conhecido;
-        std::vector<int32_t> esperado = resolver_contando(grafo, {}, menor, perguntas);
+        uint64_t provadas;
+        std::vector<int32_t> esperado = resolver_contando(grafo, {}, menor, provadas);
         // Any smallest set will do as the known one: here the first in the order of the vertices
         // numbered backwards, which is seldom the first in theirs.
         arestas espelhadas;
@@ -120,14 +120,15 @@ TEST(LimitePorArvores, ParteConhecidaProvadaDaOMesmoRelatorio) {
             opcoes_busca opcoes;
             opcoes.relato = &relato;
             opcoes.nucleos = nucleos;
+            opcoes.orcamento = 0;  // no block is settled by a short search first
             int32_t menor_com_conhecido;
-            EXPECT_EQ(resolver_contando(grafo, opcoes, menor_com_conhecido, perguntas_com_conhecido), esperado)
+            EXPECT_EQ(resolver_contando(grafo, opcoes, menor_com_conhecido, provadas), esperado)
                 << "case " << caso;
             EXPECT_EQ(menor_com_conhecido, menor);
-            sem_prova_de_bloco += dado == &conhecido && perguntas_com_conhecido < perguntas;
+            com_prova_do_limite += provadas > 0;
         }
     }
-    EXPECT_GT(sem_prova_de_bloco, 0) << "no block was taken from the known set";
+    EXPECT_GT(com_prova_do_limite, 0) << "no block was taken from the known set";
 }
 
 }  // namespace
