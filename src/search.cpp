@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include "block_search.h"
@@ -43,6 +44,10 @@ struct busca {
     equipe trabalho;  // the threads that share the questions; none besides this one with one worker
     std::atomic<bool> interrompida = false;  // the deadline came: some answer above is missing
     std::mutex trava_do_limite = {};        // guards 'minimo' while blocks are proven side by side
+    // With a deadline, per block: whether its spanning-tree bound is still to compute (0), being
+    // computed (1) or known (2); and whether the first proofs are over, which ends those bounds.
+    std::unique_ptr<std::atomic<int8_t>[]> arvores = {};
+    std::atomic<bool> provas_feitas = false;
 };
 
 void montar_vizinhos(int32_t n, const grafo_bits& grafo, busca& s) {
@@ -56,7 +61,7 @@ void montar_vizinhos(int32_t n, const grafo_bits& grafo, busca& s) {
 void anunciar_limite(busca& s, int32_t b, int32_t minimo) {
     if (s.opcoes.relato == nullptr) return;
     std::lock_guard<std::mutex> guarda(s.trava_do_limite);
-    s.minimo[b] = minimo;
+    s.minimo[b] = std::max(s.minimo[b], minimo);
     s.opcoes.relato->limite_inferior = tamanho_global(s.blocos, s.corte, s.minimo);
 }
 
@@ -78,16 +83,42 @@ resposta provar_por_degraus(busca& s, int32_t b, int32_t desde, int32_t conhecid
                           &s.trabalho);
 }
 
-// With a deadline, the spanning-tree bound may prove the known set's part in block b smallest:
-// then it is the block's answer, with no search. Gives the block's lower bound, 'desde' or more.
-int32_t provar_sem_busca(busca& s, int32_t b, int32_t teto, int32_t desde, const std::vector<int32_t>& conhecido) {
-    if (conhecido.empty()) return desde;
-    if (desde < teto) {
-        int32_t arvores = limite_por_arvores(s.blocos[b], teto, s.opcoes.relato->parar);
-        if (arvores <= desde) return desde;
-        desde = arvores;
-        anunciar_limite(s, b, desde);
+int32_t limite_de(busca& s, int32_t b) {
+    std::lock_guard<std::mutex> guarda(s.trava_do_limite);
+    return s.minimo[b];
+}
+
+// Block b's spanning-tree bound, unless another thread has taken it on.
+void calcular_arvores(busca& s, int32_t b, int32_t teto) {
+    int8_t livre = 0;
+    if (!s.arvores[b].compare_exchange_strong(livre, 1)) return;
+    int32_t provado = limite_de(s, b);
+    if (provado < teto)
+        anunciar_limite(s, b, limite_por_arvores(s.blocos[b], {provado, teto}, {&s.opcoes.relato->parar, &s.provas_feitas}));
+    s.arvores[b] = 2;
+}
+
+// With a deadline, the spanning-tree bounds of the large blocks, largest first, on a thread of
+// their own while the blocks are proven smallest first: the largest blocks are the last to be
+// proven, if ever, and hold most of the gap between the best set and the bound.
+void limitar_os_maiores(busca& s, const std::vector<int32_t>& tetos) {
+    std::vector<int32_t> ordem;
+    for (int32_t b = 0; b < static_cast<int32_t>(s.blocos.size()); b++)
+        if (s.blocos[b].grafo.n >= menor_bloco_para_arvores) ordem.push_back(b);
+    std::stable_sort(ordem.begin(), ordem.end(),
+                     [&](int32_t a, int32_t b) { return s.blocos[a].grafo.n > s.blocos[b].grafo.n; });
+    for (int32_t b : ordem) {
+        if (s.provas_feitas || s.opcoes.relato->parar) return;
+        calcular_arvores(s, b, tetos[b]);
     }
+}
+
+// With a deadline, a bound may prove the known set's part in block b smallest: then it is the
+// block's answer, with no search. Gives the block's lower bound so far.
+int32_t provar_sem_busca(busca& s, int32_t b, int32_t teto, const std::vector<int32_t>& conhecido) {
+    if (conhecido.empty()) return limite_de(s, b);
+    calcular_arvores(s, b, teto);
+    int32_t desde = limite_de(s, b);
     if (desde >= teto) {
         s.otimo[b] = teto;
         s.testemunha[b] = parte_conhecida(s.blocos[b], conhecido);
@@ -111,7 +142,7 @@ void provar_bloco(busca& s, int32_t b, int32_t teto, int32_t desde, const std::v
         r = resolver_por_busca(bl, q, s.opcoes, s.opcoes.orcamento, contagem);
         if (r.fim == desfecho::desistiu) {
             // Only a block that a short search could not settle is worth the spanning-tree bound.
-            desde = provar_sem_busca(s, b, teto, desde, conhecido);
+            desde = provar_sem_busca(s, b, teto, conhecido);
             if (s.otimo[b] != sem_prova) {
                 contagem.provadas_sem_busca++;
                 return;
@@ -161,6 +192,21 @@ void preparar_blocos(busca& s) {
         s.minimo.assign(quantos, 0);
         for (int32_t b = 0; b < quantos; b++) anunciar_limite(s, b, limite_da_raiz(s.blocos[b]));
     }
+    s.arvores = std::make_unique<std::atomic<int8_t>[]>(quantos);
+    // The thread ends with the first proofs, on every way out.
+    struct juntar_ao_sair {
+        std::thread fio;
+        std::atomic<bool>& feitas;
+        ~juntar_ao_sair() {
+            feitas = true;
+            if (fio.joinable()) fio.join();
+        }
+    } maiores{{}, s.provas_feitas};
+    // Without a thread to spare, each block's proof computes its own bound.
+    if (s.opcoes.relato && !conhecido.empty()) try {
+            maiores.fio = std::thread([&s, &tetos] { limitar_os_maiores(s, tetos); });
+        } catch (const std::system_error&) {
+        }
     for (int32_t b = 0; b < quantos; b++) {
         int32_t w = s.blocos[b].grafo.w;
         s.pedidos[b] = {conjunto(w, 0), conjunto(w, 0)};
@@ -176,7 +222,7 @@ void preparar_blocos(busca& s) {
     std::vector<estatisticas> contagens(quantos);
     grupo_de_tarefas provas;
     for (int32_t b : ordem) {
-        int32_t desde = s.opcoes.relato ? s.minimo[b] : 0;
+        int32_t desde = s.opcoes.relato ? limite_de(s, b) : 0;
         if (s.trabalho.pronta.load(std::memory_order_relaxed))
             lancar(s.trabalho, provas, [&s, &contagens, &tetos, &conhecido, b, desde] {
                 provar_bloco(s, b, tetos[b], desde, conhecido, contagens[b]);

@@ -60,6 +60,10 @@ constexpr uint64_t amostra_de_recalculo = 16;
 // subtree to another thread costs more than exploring it (a node takes a few microseconds).
 constexpr uint64_t nos_antes_de_doar = 256;
 
+// With a deadline, blocks of at least this many vertices have their spanning-tree bound computed
+// ahead of their proof, on a thread of its own; smaller ones are settled or bounded by their proofs.
+constexpr int32_t menor_bloco_para_arvores = 32;
+
 // Each bound and rule of the search, on by default.
 struct regras {
     bool cobertura = true;             // the coverage bound: shares of the undominated vertices

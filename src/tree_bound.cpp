@@ -29,6 +29,10 @@ constexpr int32_t passos_maximos = 5000;
 // subgradient method stops once the scale is too small to move it.
 constexpr double escala_inicial = 2.0, encolhimento = 0.8, escala_minima = 0.002;
 constexpr int32_t passos_sem_melhora = 30;
+// The bound rises fastest in its first steps: after a quarter of them (500 at most) it is within a
+// few per cent of where it ends, so one still below this share of the bound proven otherwise stops.
+constexpr int32_t passos_de_prova = 500;
+constexpr double parcela_para_seguir = 0.97;
 // Vertices of at most this degree get a row for each pair of their edges: on sparse blocks that
 // raises the bound by a few per cent, on dense ones the rows would be too many.
 constexpr int32_t grau_maximo_dos_pares = 8;
@@ -195,7 +199,8 @@ void mover(relaxacao& r, const avaliacao& a, double alvo, double valor, double e
 
 }  // namespace
 
-int32_t limite_por_arvores(const bloco& b, int32_t teto, const std::atomic<bool>& parar) {
+int32_t limite_por_arvores(const bloco& b, faixa_conhecida conhecida, sinais_de_parada parar) {
+    int32_t teto = conhecida.teto;
     relaxacao r = montar(b);
     if (r.m < 3) return r.cortes;
     size_t e = r.arestas.size();
@@ -217,7 +222,9 @@ int32_t limite_por_arvores(const bloco& b, int32_t teto, const std::atomic<bool>
     double melhor = r.cortes, escala = escala_inicial;
     int32_t sem_melhora = 0;
     for (int32_t p = 0; p < passos && escala > escala_minima; p++) {
-        if (parar.load(std::memory_order_relaxed)) break;
+        if ((parar.um && parar.um->load(std::memory_order_relaxed)) ||
+            (parar.outro && parar.outro->load(std::memory_order_relaxed)))
+            break;
         double valor = avaliar(r, a);
         if (valor > melhor + 1e-9) {
             melhor = valor;
@@ -227,6 +234,7 @@ int32_t limite_por_arvores(const bloco& b, int32_t teto, const std::atomic<bool>
             sem_melhora = 0;
         }
         if (provado(melhor) >= teto) break;
+        if (p == std::min(passos_de_prova, passos / 4) && melhor < parcela_para_seguir * conhecida.provado) break;
         mover(r, a, teto, valor, escala);
     }
     return std::max(r.cortes, provado(melhor));

@@ -7,7 +7,19 @@
 
 #include "blocks.h"
 
-// A lower bound on the size of block b's part (its cut vertices included). 'teto' is the size of a
-// part known to exist: the bound stops improving once it reaches it. The work is bounded, and ends
-// early once 'parar' is set.
-int32_t limite_por_arvores(const bloco& b, int32_t teto, const std::atomic<bool>& parar);
+// Flags that end the work early, with the bound reached so far: either one set is enough.
+struct sinais_de_parada {
+    const std::atomic<bool>* um;
+    const std::atomic<bool>* outro;
+};
+
+// What is known of the part's size already: a bound proven otherwise, and the size of a part known
+// to exist.
+struct faixa_conhecida {
+    int32_t provado, teto;
+};
+
+// A lower bound on the size of block b's part (its cut vertices included). The work is bounded; it
+// ends once the bound reaches the known part's size, or when its first steps leave it so far below
+// the bound proven otherwise that it will not pass it.
+int32_t limite_por_arvores(const bloco& b, faixa_conhecida conhecida, sinais_de_parada parar);
