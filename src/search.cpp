@@ -11,6 +11,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -44,9 +45,9 @@ struct busca {
     equipe trabalho;  // the threads that share the questions; none besides this one with one worker
     std::atomic<bool> interrompida = false;  // the deadline came: some answer above is missing
     std::mutex trava_do_limite = {};        // guards 'minimo' while blocks are proven side by side
-    // With a deadline, per block: whether its spanning-tree bound is still to compute (0), being
-    // computed (1) or known (2); and whether the first proofs are over, which ends those bounds.
-    std::unique_ptr<std::atomic<int8_t>[]> arvores = {};
+    // With a deadline, per block: whether some thread has taken on its spanning-tree bound; and
+    // whether the first proofs are over, which ends those bounds.
+    std::unique_ptr<std::atomic<bool>[]> arvores = {};
     std::atomic<bool> provas_feitas = false;
 };
 
@@ -90,12 +91,11 @@ int32_t limite_de(busca& s, int32_t b) {
 
 // Block b's spanning-tree bound, unless another thread has taken it on.
 void calcular_arvores(busca& s, int32_t b, int32_t teto) {
-    int8_t livre = 0;
-    if (!s.arvores[b].compare_exchange_strong(livre, 1)) return;
+    if (s.arvores[b].exchange(true)) return;
     int32_t provado = limite_de(s, b);
-    if (provado < teto)
-        anunciar_limite(s, b, limite_por_arvores(s.blocos[b], {provado, teto}, {&s.opcoes.relato->parar, &s.provas_feitas}));
-    s.arvores[b] = 2;
+    if (provado >= teto) return;
+    sinais_de_parada parar{&s.opcoes.relato->parar, &s.provas_feitas};
+    anunciar_limite(s, b, limite_por_arvores(s.blocos[b], {provado, teto}, parar));
 }
 
 // With a deadline, the spanning-tree bounds of the large blocks, largest first, on a thread of
@@ -110,6 +110,29 @@ void limitar_os_maiores(busca& s, const std::vector<int32_t>& tetos) {
     for (int32_t b : ordem) {
         if (s.provas_feitas || s.opcoes.relato->parar) return;
         calcular_arvores(s, b, tetos[b]);
+    }
+}
+
+// The thread of limitar_os_maiores, and its end with the first proofs, on every way out.
+struct limites_ao_lado {
+    std::thread fio;
+    std::atomic<bool>& feitas;
+    ~limites_ao_lado() {
+        feitas = true;
+        if (fio.joinable()) fio.join();
+    }
+};
+
+// Without memory or a thread to spare, there are only the bounds that each proof computes itself.
+void lancar_limites(busca& s, const std::vector<int32_t>& tetos, limites_ao_lado& ao_lado) {
+    try {
+        ao_lado.fio = std::thread([&s, &tetos] {
+            try {
+                limitar_os_maiores(s, tetos);
+            } catch (const std::bad_alloc&) {
+            }
+        });
+    } catch (const std::system_error&) {
     }
 }
 
@@ -192,21 +215,9 @@ void preparar_blocos(busca& s) {
         s.minimo.assign(quantos, 0);
         for (int32_t b = 0; b < quantos; b++) anunciar_limite(s, b, limite_da_raiz(s.blocos[b]));
     }
-    s.arvores = std::make_unique<std::atomic<int8_t>[]>(quantos);
-    // The thread ends with the first proofs, on every way out.
-    struct juntar_ao_sair {
-        std::thread fio;
-        std::atomic<bool>& feitas;
-        ~juntar_ao_sair() {
-            feitas = true;
-            if (fio.joinable()) fio.join();
-        }
-    } maiores{{}, s.provas_feitas};
-    // Without a thread to spare, each block's proof computes its own bound.
-    if (s.opcoes.relato && !conhecido.empty()) try {
-            maiores.fio = std::thread([&s, &tetos] { limitar_os_maiores(s, tetos); });
-        } catch (const std::system_error&) {
-        }
+    s.arvores = std::make_unique<std::atomic<bool>[]>(quantos);
+    limites_ao_lado ao_lado{{}, s.provas_feitas};
+    if (s.opcoes.relato && !conhecido.empty()) lancar_limites(s, tetos, ao_lado);
     for (int32_t b = 0; b < quantos; b++) {
         int32_t w = s.blocos[b].grafo.w;
         s.pedidos[b] = {conjunto(w, 0), conjunto(w, 0)};
