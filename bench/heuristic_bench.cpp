@@ -2,7 +2,8 @@
 // prints one line:
 //   n edges size seconds_to_final_set valid
 // 'valid' is 1 when the set, checked here against the edges alone, dominates and is connected.
-//   medir_heuristica FILE [--tempo S] [--semente K] [--passos P]
+//   medir_heuristica FILE [--tempo S] [--semente K] [--passos P] [--progresso 1]
+// With --progresso 1, each smaller set found is also told on stderr as "size seconds".
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -70,15 +71,17 @@ bool valido(const lista_de_vizinhos& vizinhos, const std::vector<int32_t>& membr
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: medir_heuristica FILE [--tempo S] [--semente K] [--passos P]\n");
+        std::fprintf(stderr, "usage: medir_heuristica FILE [--tempo S] [--semente K] [--passos P] [--progresso 1]\n");
         return 1;
     }
     pedido_heuristica pedido{};
     pedido.segundos = 10;
+    bool progresso = false;
     for (int i = 2; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--tempo") == 0) pedido.segundos = std::atof(argv[i + 1]);
         else if (std::strcmp(argv[i], "--semente") == 0) pedido.semente = std::strtoull(argv[i + 1], nullptr, 10);
         else if (std::strcmp(argv[i], "--passos") == 0) pedido.passos_maximos = std::strtoull(argv[i + 1], nullptr, 10);
+        else if (std::strcmp(argv[i], "--progresso") == 0) progresso = std::atoi(argv[i + 1]) != 0;
     }
     lista_de_vizinhos vizinhos;
     long long arestas = 0;
@@ -88,8 +91,9 @@ int main(int argc, char** argv) {
     }
     auto inicio = std::chrono::steady_clock::now();
     double ultimo = 0;
-    pedido.ao_melhorar = [&](const std::vector<int32_t>&) {
+    pedido.ao_melhorar = [&](const std::vector<int32_t>& m) {
         ultimo = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        if (progresso) std::fprintf(stderr, "%zu %.3f\n", m.size(), ultimo);
     };
     std::vector<int32_t> membros;
     conjunto_heuristico(vizinhos, pedido, membros);

@@ -1,5 +1,6 @@
 // The heuristic's driver: the cases that need no search, the greedy set, then the local search
-// on one vertex fewer than the best set so far, for as long as the budget lasts.
+// on one vertex fewer than the best set so far, for as long as the budget lasts, started again
+// now and then from the best set.
 #include "heuristic.h"
 
 #include <algorithm>
@@ -59,6 +60,43 @@ bool sem_saida(const estado_busca& e) {
     return e.livres.itens.empty() || e.membros.itens.size() <= 2;
 }
 
+// Moves without a smaller set before the search starts again from the best one, times the
+// Luby sequence (1 1 2 1 1 2 4 ...): on dense random graphs a smaller set lies near the best
+// one and a long wander drifts away from it, while on sparse ones the weights need long runs;
+// the sequence gives both, without knowing beforehand which graph this is.
+constexpr uint64_t passos_por_rodada = 1000;
+
+uint64_t luby(uint64_t i) {
+    // i >= 1; when i is 2^k - 1 the term is 2^(k-1), else it repeats the sequence from its
+    // start after the last such index.
+    for (;;) {
+        uint64_t k = 1;
+        while ((UINT64_C(1) << k) - 1 < i) k++;
+        if ((UINT64_C(1) << k) - 1 == i) return UINT64_C(1) << (k - 1);
+        i -= (UINT64_C(1) << (k - 1)) - 1;
+    }
+}
+
+// Back to the best set less one member drawn among those whose leaving keeps it connected. The
+// weights stay: what they learned of the graph holds wherever the search starts.
+void recomecar(estado_busca& e, const std::vector<int32_t>& membros) {
+    while (!e.membros.itens.empty()) remover(e, e.membros.itens.back());
+    for (int32_t v : membros) adicionar(e, v);
+    std::fill(e.entra_depois.begin(), e.entra_depois.end(), 0);
+    std::fill(e.sai_depois.begin(), e.sai_depois.end(), 0);
+    std::fill(e.mudou.begin(), e.mudou.end(), 0);
+    e.passo = 0;
+    marcar_cortes_do_conjunto(e);
+    std::vector<int32_t> podem;
+    for (int32_t u : e.livres.itens)
+        if (!e.corte[u]) podem.push_back(u);
+    if (podem.empty()) {
+        descer(e);
+        return;
+    }
+    saiu(e, podem[sortear(e.sorte, podem.size())]);
+}
+
 }  // namespace
 
 void conjunto_heuristico(const std::vector<std::vector<int32_t>>& vizinhos,
@@ -84,13 +122,21 @@ void conjunto_heuristico(const std::vector<std::vector<int32_t>>& vizinhos,
     guardar(e, pedido, membros);
     if (sem_saida(e)) return;
     descer(e);
+    uint64_t rodada = 1, desde_a_melhora = 0;
     while (!esgotado(c)) {
+        if (++desde_a_melhora > passos_por_rodada * luby(rodada)) {
+            rodada++;
+            desde_a_melhora = 0;
+            recomecar(e, membros);
+            continue;
+        }
         if (!e.descobertos.itens.empty()) {
             trocar(e);
             continue;
         }
         podar(e);
         if (e.membros.itens.size() < membros.size()) {
+            desde_a_melhora = 0;
             guardar(e, pedido, membros);
             if (sem_saida(e)) return;
         }

@@ -170,6 +170,18 @@ TEST(Heuristica, MesmaSementeEMesmoTrabalhoDaoOMesmoConjunto) {
     esperar_valido(250, lista, primeiro);
 }
 
+// Enough moves for the search to start again from the best set many times: the run stays the
+// same for the same work, and going back never loses the best set, so more work is never worse.
+TEST(Heuristica, RecomecosGuardamOMelhorEORepetem) {
+    std::mt19937 sorte(11);
+    arestas lista = gerar(forma::aleatorio, 200, 0.08, sorte);
+    std::vector<int32_t> curto = heuristica(200, lista, 3, 2000);
+    std::vector<int32_t> longo = heuristica(200, lista, 3, 15000);
+    EXPECT_EQ(heuristica(200, lista, 3, 15000), longo);
+    EXPECT_LE(longo.size(), curto.size());
+    esperar_valido(200, lista, longo);
+}
+
 TEST(Heuristica, AvisaCadaMelhoraEAUltimaEOResultado) {
     std::mt19937 sorte(9);
     arestas lista = gerar(forma::aleatorio, 200, 0.03, sorte);
