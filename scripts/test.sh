@@ -24,9 +24,9 @@ if [ "${1:-}" = "--thread" ]; then
   arvore="$raiz/build-thread"
   opcoes+=(-DDOMINANTE_THREAD=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo)
   export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:abort_on_error=1:second_deadlock_stack=1}
-  # The suites with more than one worker, the blocks shared by three, and the program, which
-  # uses every core.
-  filtro=(-R 'Nucleos/|Blocos|Programa|LinhaDeComando' -E '/1$')
+  # The suites with more than one worker, the blocks shared by three, the program, which uses
+  # every core, and the runs with a deadline, where the heuristic and the bounds have threads too.
+  filtro=(-R 'Nucleos/|Blocos|Programa|LinhaDeComando|Prazo|Progresso|LimitePorArvores' -E '/1$')
 fi
 # At most this many cores for the build and the tests (all of them by default).
 nucleos=${DOMINANTE_NUCLEOS:-$(nproc)}
