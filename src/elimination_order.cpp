@@ -1,7 +1,7 @@
-// Elimination orders by least degree, by least fill and by layers. Power grids are often a few
-// vertices narrower by least fill, grids by layers, and every vertex less in the largest bag
-// divides the tables by about four, so all are tried, and a few random tie-breaks on top, which
-// are cheap beside the tables.
+// Elimination orders by least degree, by least fill, by layers and by frontier. Power grids are
+// often a few vertices narrower by least fill, grids by frontier, and every vertex less in the
+// largest bag divides the tables by about four, so all are tried, and a few random tie-breaks on
+// top, which are cheap beside the tables.
 #include <algorithm>
 #include <random>
 #include <tuple>
@@ -76,6 +76,36 @@ int32_t ponta(const grafo_bits& g) {
     return v;
 }
 
+// The vertices next to those eliminated so far, for the order by frontier: the eliminated ones
+// stay in one piece, grown from the start, and the bag of each is it and the frontier.
+struct fronteira {
+    std::vector<char> nela;       // in the frontier: next to an eliminated vertex, or the start
+    std::vector<int32_t> novos;   // per vertex: its neighbours neither eliminated nor in the frontier
+    std::vector<int32_t> dentro;  // per vertex: its eliminated neighbours
+};
+
+void entrar_na_fronteira(const grafo_bits& g, int32_t x, fronteira& f) {
+    f.nela[x] = 1;
+    para_cada(linha(g, x), g.w, [&](int32_t y) { f.novos[y]--; });
+}
+
+fronteira abrir_fronteira(const grafo_bits& g, int32_t inicio) {
+    fronteira f{std::vector<char>(g.n, 0), std::vector<int32_t>(g.n, 0), std::vector<int32_t>(g.n, 0)};
+    for (int32_t v = 0; v < g.n; v++) f.novos[v] = contar(linha(g, v), g.w);
+    entrar_na_fronteira(g, inicio, f);
+    return f;
+}
+
+// v leaves the frontier for the eliminated vertices, and its neighbours outside come in.
+void avancar_fronteira(const grafo_bits& g, int32_t v, const std::vector<char>& feito, fronteira& f) {
+    f.nela[v] = 0;
+    para_cada(linha(g, v), g.w, [&](int32_t x) {
+        if (feito[x]) return;
+        f.dentro[x]++;
+        if (!f.nela[x]) entrar_na_fronteira(g, x, f);
+    });
+}
+
 }  // namespace
 
 bool eliminar(const grafo_bits& g, criterio c, uint64_t semente, int32_t limite, eliminacao& e) {
@@ -88,16 +118,23 @@ bool eliminar(const grafo_bits& g, criterio c, uint64_t semente, int32_t limite,
     std::vector<uint64_t> prioridade(m);
     std::mt19937_64 sorte(semente);
     for (int32_t v = 0; v < m; v++) prioridade[v] = semente ? sorte() : static_cast<uint64_t>(v);
-    bool por_camadas = c == criterio::por_camadas;
+    bool por_camadas = c == criterio::por_camadas, por_fronteira = c == criterio::por_fronteira;
     if (por_camadas && m > 0) {
         std::vector<int32_t> d = distancias(g, ponta(g));
         for (int32_t v = 0; v < m; v++) prioridade[v] = static_cast<uint64_t>(d[v]) * m + prioridade[v] % m;
     }
+    fronteira f;
+    if (por_fronteira && m > 0) f = abrir_fronteira(g, ponta(g));
     std::vector<char> feito(m, 0);
     e.ordem.clear();
     e.sacos.assign(m, {});
     e.largura = 0;
     auto chave = [&](int32_t v) {
+        if (por_fronteira) {
+            // Outside the frontier last; then the fewest new neighbours, the most eliminated ones.
+            int64_t novos = f.nela[v] ? f.novos[v] : INT64_MAX;
+            return std::make_tuple(novos, static_cast<size_t>(m - f.dentro[v]), prioridade[v]);
+        }
         int64_t falta = por_preenchimento ? h.preenchimento[v] : 0;
         size_t grau = por_camadas ? 0 : h.lista[v].size();
         return std::make_tuple(falta, grau, prioridade[v]);
@@ -114,6 +151,7 @@ bool eliminar(const grafo_bits& g, criterio c, uint64_t semente, int32_t limite,
         e.sacos[v] = std::move(saco);
         e.ordem.push_back(v);
         feito[v] = 1;
+        if (por_fronteira) avancar_fronteira(g, v, feito, f);
         eliminar_vertice(h, v, por_preenchimento);
     }
     return true;
@@ -133,5 +171,6 @@ bool melhor_eliminacao(const grafo_bits& g, int32_t limite, eliminacao& e) {
     tentar(criterio::menor_preenchimento, 0);
     for (uint64_t semente : sementes_extras) tentar(criterio::menor_preenchimento, semente);
     tentar(criterio::por_camadas, 0);
+    tentar(criterio::por_fronteira, 0);
     return achou;
 }

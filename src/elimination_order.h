@@ -7,10 +7,12 @@
 #include "bitset.h"
 
 // How the next vertex to eliminate is chosen: the one of least degree, the one whose neighbours
-// lack the fewest edges among themselves (least fill), or the one nearest to a vertex at one end of
-// a longest shortest path (by layers: long strips, such as grids, eliminated across); ties go to
-// the lower index, or, with a seed other than 0, to a random priority drawn from it.
-enum class criterio : int8_t { menor_grau, menor_preenchimento, por_camadas };
+// lack the fewest edges among themselves (least fill), the one nearest to a vertex at one end of
+// a longest shortest path (by layers: long strips, such as grids, eliminated across), or, from
+// that vertex on, the one next to those eliminated that brings the fewest new vertices next to
+// them (by frontier: a grid is swept across its short side, with bags of one more than that side);
+// ties go to the lower index, or, with a seed other than 0, to a random priority drawn from it.
+enum class criterio : int8_t { menor_grau, menor_preenchimento, por_camadas, por_fronteira };
 
 struct eliminacao {
     std::vector<int32_t> ordem;               // the vertices in the order they are eliminated
@@ -21,6 +23,6 @@ struct eliminacao {
 // False, leaving 'e' incomplete, as soon as a bag would hold more than 'limite' vertices.
 bool eliminar(const grafo_bits& g, criterio c, uint64_t semente, int32_t limite, eliminacao& e);
 
-// The narrowest of a few orders (least degree, least fill, least fill with random ties, by layers),
-// within 'limite'; false when none is.
+// The narrowest of a few orders (least degree, least fill, least fill with random ties, by layers,
+// by frontier), within 'limite'; false when none is.
 bool melhor_eliminacao(const grafo_bits& g, int32_t limite, eliminacao& e);

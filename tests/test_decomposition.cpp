@@ -104,7 +104,8 @@ TEST(Decomposicao, EValidaEmBlocosAleatorios) {
     EXPECT_GT(decompostos, 100);
 }
 
-// Least fill, or a random tie-break, finds these widths even where least degree does not.
+// Least fill, a random tie-break or the sweep by frontier finds these widths even where least
+// degree does not.
 TEST(Decomposicao, AchaLargurasConhecidas) {
     arestas anel, estrela_de_triangulos, clique;
     for (int32_t v = 0; v < 500; v++) anel.push_back({v, (v + 1) % 500});
@@ -118,7 +119,9 @@ TEST(Decomposicao, AchaLargurasConhecidas) {
     } casos[] = {{"cycle of 500", 500, anel, 3},
                  {"clique of 7", 7, clique, 7},
                  {"grid 3x40", 120, grade(3, 40), 4},
-                 {"grid 5x30", 150, grade(5, 30), 6}};
+                 {"grid 5x30", 150, grade(5, 30), 6},
+                 {"grid 7x100", 700, grade(7, 100), 8},
+                 {"grid 10x30", 300, grade(10, 30), 11}};
     for (const caso& c : casos) {
         eliminacao e;
         ASSERT_TRUE(melhor_eliminacao(grafo_de(c.n, c.lista), 20, e)) << c.nome;
