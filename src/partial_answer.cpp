@@ -33,20 +33,18 @@ int32_t limite_da_raiz(const bloco& b) {
     return cortes_do_bloco(b) + membros_das_parcelas(soma);
 }
 
-conjunto parte_conhecida(const bloco& b, const std::vector<int32_t>& membros) {
+conjunto parte_conhecida(const bloco& b, const std::vector<char>& membro) {
     conjunto parte(b.grafo.w, 0);
-    for (int32_t v : membros) {
-        auto onde = std::lower_bound(b.vertices.begin(), b.vertices.end(), v);
-        if (onde != b.vertices.end() && *onde == v) por(parte.data(), static_cast<int32_t>(onde - b.vertices.begin()));
-    }
+    for (int32_t i = 0; i < b.grafo.n; i++)
+        if (membro[b.vertices[i]]) por(parte.data(), i);
     return parte;
 }
 
-std::vector<int32_t> tetos_conhecidos(const std::vector<bloco>& blocos, const std::vector<int32_t>& membros) {
+std::vector<int32_t> tetos_conhecidos(const std::vector<bloco>& blocos, const std::vector<char>& membro) {
     std::vector<int32_t> tetos(blocos.size());
     for (size_t b = 0; b < blocos.size(); b++)
-        tetos[b] = membros.empty() ? blocos[b].grafo.n
-                                   : contar(parte_conhecida(blocos[b], membros).data(), blocos[b].grafo.w);
+        tetos[b] = membro.empty() ? blocos[b].grafo.n
+                                  : contar(parte_conhecida(blocos[b], membro).data(), blocos[b].grafo.w);
     return tetos;
 }
 

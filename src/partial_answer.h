@@ -15,12 +15,13 @@ constexpr int32_t sem_prova = -1;
 // of the coverage bound over the vertices that they leave undominated.
 int32_t limite_da_raiz(const bloco& b);
 
-// The part of block b (local) in a set given by its members, in increasing order.
-conjunto parte_conhecida(const bloco& b, const std::vector<int32_t>& membros);
+// The part of block b (local) in a set given as one flag per vertex of the graph.
+conjunto parte_conhecida(const bloco& b, const std::vector<char>& membro);
 
 // Each block's first cap: its size, or the size of the known set's part in it when there is one
-// (a connected dominating set meets every block in a connected part that dominates it).
-std::vector<int32_t> tetos_conhecidos(const std::vector<bloco>& blocos, const std::vector<int32_t>& membros);
+// ('membro' empty when there is none; a connected dominating set meets every block in a connected
+// part that dominates it).
+std::vector<int32_t> tetos_conhecidos(const std::vector<bloco>& blocos, const std::vector<char>& membro);
 
 // The size of a whole set made of parts of these sizes, one per block: the cut vertices are
 // counted once, not once per block.

@@ -138,7 +138,7 @@ void lancar_limites(busca& s, const std::vector<int32_t>& tetos, limites_ao_lado
 
 // With a deadline, a bound may prove the known set's part in block b smallest: then it is the
 // block's answer, with no search. Gives the block's lower bound so far.
-int32_t provar_sem_busca(busca& s, int32_t b, int32_t teto, const std::vector<int32_t>& conhecido) {
+int32_t provar_sem_busca(busca& s, int32_t b, int32_t teto, const std::vector<char>& conhecido) {
     if (conhecido.empty()) return limite_de(s, b);
     calcular_arvores(s, b, teto);
     int32_t desde = limite_de(s, b);
@@ -150,10 +150,9 @@ int32_t provar_sem_busca(busca& s, int32_t b, int32_t teto, const std::vector<in
 }
 
 // The size of block b's smallest part, and one part of that size; 'teto' is the size of a part
-// known to exist, and 'conhecido' the members of the set that it comes from (none without a
+// known to exist, and 'conhecido' the set that it comes from, a flag per vertex (empty without a
 // deadline).
-void provar_bloco(busca& s, int32_t b, int32_t teto, int32_t desde, const std::vector<int32_t>& conhecido,
-                  estatisticas& contagem) {
+void provar_bloco(busca& s, int32_t b, int32_t teto, const std::vector<char>& conhecido, estatisticas& contagem) {
     bloco& bl = s.blocos[b];
     // The first question also settles whether the block's tables or its branch and bound answer
     // the later ones (see resolver_primeira). With a deadline, a block too wide for tables is
@@ -165,7 +164,7 @@ void provar_bloco(busca& s, int32_t b, int32_t teto, int32_t desde, const std::v
         r = resolver_por_busca(bl, q, s.opcoes, s.opcoes.orcamento, contagem);
         if (r.fim == desfecho::desistiu) {
             // Only a block that a short search could not settle is worth the spanning-tree bound.
-            desde = provar_sem_busca(s, b, teto, conhecido);
+            int32_t desde = provar_sem_busca(s, b, teto, conhecido);
             if (s.otimo[b] != sem_prova) {
                 contagem.provadas_sem_busca++;
                 return;
@@ -208,8 +207,12 @@ void preparar_blocos(busca& s) {
     s.testemunha.assign(quantos, {});
     s.tabelas.assign(quantos, {});
     s.travas_das_tabelas = std::make_unique<std::mutex[]>(quantos);
-    std::vector<int32_t> conhecido;
-    if (s.opcoes.relato) conhecido = melhor_conhecido(*s.opcoes.relato);
+    std::vector<char> conhecido;
+    if (s.opcoes.relato) {
+        std::vector<int32_t> melhor = melhor_conhecido(*s.opcoes.relato);
+        if (!melhor.empty()) conhecido.assign(s.grafo.n, 0);
+        for (int32_t v : melhor) conhecido[v] = 1;
+    }
     std::vector<int32_t> tetos = tetos_conhecidos(s.blocos, conhecido);
     if (s.opcoes.relato) {
         s.minimo.assign(quantos, 0);
@@ -233,13 +236,12 @@ void preparar_blocos(busca& s) {
     std::vector<estatisticas> contagens(quantos);
     grupo_de_tarefas provas;
     for (int32_t b : ordem) {
-        int32_t desde = s.opcoes.relato ? limite_de(s, b) : 0;
         if (s.trabalho.pronta.load(std::memory_order_relaxed))
-            lancar(s.trabalho, provas, [&s, &contagens, &tetos, &conhecido, b, desde] {
-                provar_bloco(s, b, tetos[b], desde, conhecido, contagens[b]);
+            lancar(s.trabalho, provas, [&s, &contagens, &tetos, &conhecido, b] {
+                provar_bloco(s, b, tetos[b], conhecido, contagens[b]);
             });
         else
-            provar_bloco(s, b, tetos[b], desde, conhecido, contagens[b]);
+            provar_bloco(s, b, tetos[b], conhecido, contagens[b]);
     }
     esperar(s.trabalho, provas);
     for (const estatisticas& e : contagens) somar(s.contagem, e);

@@ -45,14 +45,16 @@ inline std::vector<int32_t> membros_de(const std::vector<int32_t>& resultado) {
 }
 
 // What the driver does after loading, with 'menor' starting at n + 1. Gives back the members
-// recorded in increasing order, and the final 'menor'.
+// recorded in increasing order, the final 'menor', and in 'contagem', when given, what the search
+// did.
 inline std::vector<int32_t> resolver(const grafo_bits& grafo, int32_t& menor,
-                                     const opcoes_busca& opcoes = {}) {
+                                     const opcoes_busca& opcoes = {}, estatisticas* contagem = nullptr) {
     int32_t n = grafo.n;
     std::vector<int32_t> resultado(n, 0);
-    estatisticas contagem;
+    estatisticas desta_vez;
     menor = n + 1;
-    dominacao_com(n, grafo, opcoes, menor, resultado.data(), contagem);
+    dominacao_com(n, grafo, opcoes, menor, resultado.data(), desta_vez);
+    if (contagem) *contagem = desta_vez;
     return membros_de(resultado);
 }
 

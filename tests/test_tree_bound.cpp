@@ -73,17 +73,6 @@ TEST(LimitePorArvores, ExatoEmCiclosEAteOTetoDado) {
     }
 }
 
-// The report, and how many blocks a known set's part stood for.
-std::vector<int32_t> resolver_contando(const grafo_bits& grafo, const opcoes_busca& opcoes, int32_t& menor,
-                                       uint64_t& provadas) {
-    std::vector<int32_t> resultado(grafo.n, 0);
-    estatisticas contagem;
-    menor = grafo.n + 1;
-    dominacao_com(grafo.n, grafo, opcoes, menor, resultado.data(), contagem);
-    provadas = contagem.provadas_sem_busca;
-    return membros_de(resultado);
-}
-
 // With a deadline the search is given a known set; where the bound proves its part in a block
 // smallest, that part stands for the block's first proof, and the rebuild must still find the
 // first set in the order.
@@ -96,8 +85,7 @@ TEST(LimitePorArvores, ParteConhecidaProvadaDaOMesmoRelatorio) {
         for (int32_t i = 0; i < ciclos; i++) comprimentos.push_back(std::uniform_int_distribution<int32_t>(3, 9)(gerador));
         grafo_bits grafo = colar_ciclos(comprimentos);
         int32_t menor, menor_conhecido;
-        uint64_t provadas;
-        std::vector<int32_t> esperado = resolver_contando(grafo, {}, menor, provadas);
+        std::vector<int32_t> esperado = resolver(grafo, menor);
         // Any smallest set will do as the known one: here the first in the order of the vertices
         // numbered backwards, which is seldom the first in theirs.
         arestas espelhadas;
@@ -122,10 +110,11 @@ TEST(LimitePorArvores, ParteConhecidaProvadaDaOMesmoRelatorio) {
             opcoes.nucleos = nucleos;
             opcoes.orcamento = 0;  // no block is settled by a short search first
             int32_t menor_com_conhecido;
-            EXPECT_EQ(resolver_contando(grafo, opcoes, menor_com_conhecido, provadas), esperado)
+            estatisticas contagem;
+            EXPECT_EQ(resolver(grafo, menor_com_conhecido, opcoes, &contagem), esperado)
                 << "case " << caso;
             EXPECT_EQ(menor_com_conhecido, menor);
-            com_prova_do_limite += provadas > 0;
+            com_prova_do_limite += contagem.provadas_sem_busca > 0;
         }
     }
     EXPECT_GT(com_prova_do_limite, 0) << "no block was taken from the known set";
