@@ -237,38 +237,57 @@ void juntar(programa& p, const std::vector<entrada>& um, const std::vector<entra
     });
 }
 
-// Whether some other entry of the table is at least as good as 'e' everywhere on the other side:
-// one with a vertex dominated that 'e' leaves undominated, or with two of its pieces already
-// joined, at no greater cost. Domination and joined pieces only ever help, so 'e' can go.
-bool superada(const programa& p, const std::vector<entrada>& tabela, int32_t s, const entrada& e) {
-    auto melhor = [&](estado_da_arvore estado) {
-        int32_t onde = buscar_estado(p.indice, estado);
-        return onde >= 0 && tabela[onde].custo <= e.custo;
-    };
+// The states that would supersede an entry if the table held them at no greater cost: with one
+// of its undominated vertices dominated, or with two of its pieces already joined. Domination and
+// joined pieces only ever help on the other side.
+struct rivais {
+    estado_da_arvore estados[maior_saco + maior_saco * (maior_saco - 1) / 2];
+    int32_t quantos = 0;
+};
+
+void listar_rivais(const indice_de_estados& indice, const entrada& e, int32_t s, rivais& r) {
     codigos codigo = {};
     decodificar(e.estado, s, codigo);
+    r.quantos = 0;
     int8_t pecas = primeira_peca;
     for (int32_t i = 0; i < s; i++) {
         // Undominated is code 0 and dominated code 1, and the pieces keep their numbers.
-        if (codigo[i] == sem_dono && melhor(e.estado | (um << (bits_por_vertice * i)))) return true;
+        if (codigo[i] == sem_dono) r.estados[r.quantos++] = e.estado | (um << (bits_por_vertice * i));
         pecas = std::max<int8_t>(pecas, static_cast<int8_t>(codigo[i] + 1));
     }
-    bool esta_fechado = e.estado & fechado;
+    // Piece b joined to an earlier a: the pieces keep their order of first appearance, so those
+    // after b move down by one.
     for (int8_t a = primeira_peca; a < pecas; a++)
         for (int8_t b = static_cast<int8_t>(a + 1); b < pecas; b++) {
-            codigos unido = {};
-            for (int32_t i = 0; i < s; i++) unido[i] = codigo[i] == b ? a : codigo[i];
-            if (melhor(codificar(unido, s, esta_fechado))) return true;
+            estado_da_arvore unido = e.estado & fechado;
+            for (int32_t i = 0; i < s; i++) {
+                int8_t c = codigo[i] == b ? a : static_cast<int8_t>(codigo[i] - (codigo[i] > b));
+                unido |= static_cast<estado_da_arvore>(c) << (bits_por_vertice * i);
+            }
+            r.estados[r.quantos++] = unido;
         }
+    // The lookups miss the cache; started together, their misses overlap.
+    for (int32_t k = 0; k < r.quantos; k++) preparar_busca(indice, r.estados[k]);
+}
+
+bool superada(const programa& p, const std::vector<entrada>& tabela, const rivais& r, int32_t custo) {
+    for (int32_t k = 0; k < r.quantos; k++) {
+        int32_t onde = buscar_estado(p.indice, r.estados[k]);
+        if (onde >= 0 && tabela[onde].custo <= custo) return true;
+    }
     return false;
 }
 
 // Drops the entries that others supersede; whatever is built from the table sees only the rest.
+// The rivals of the next entry are listed, and their slots fetched, while this one's are read.
 void podar(programa& p, std::vector<entrada>& tabela, int32_t s) {
     std::vector<char> sai(tabela.size(), 0);
+    rivais dois[2];
+    if (!tabela.empty()) listar_rivais(p.indice, tabela[0], s, dois[0]);
     for (size_t e = 0; e < tabela.size(); e++) {
         olhar_o_prazo(p);
-        sai[e] = superada(p, tabela, s, tabela[e]);
+        if (e + 1 < tabela.size()) listar_rivais(p.indice, tabela[e + 1], s, dois[(e + 1) % 2]);
+        sai[e] = superada(p, tabela, dois[e % 2], tabela[e].custo);
     }
     size_t ficam = 0;
     for (size_t e = 0; e < tabela.size(); e++)
