@@ -11,6 +11,12 @@
 // A way the part can meet a bag, a few bits per bag vertex (see decomposition_search.cpp).
 __extension__ typedef unsigned __int128 estado_da_arvore;
 
+// Per set of bag vertices in the part (a bit per position in the bag), the fewest members outside
+// the bag among a table's ways, as sorted words (set << 8 | fewest); a set absent has no way.
+struct piso_da_tabela {
+    std::vector<uint32_t> por_conjunto;
+};
+
 struct entrada_da_tabela {
     estado_da_arvore estado;
     int32_t custo;     // the fewest members below the node for this way
@@ -32,6 +38,11 @@ struct tabelas_da_arvore {
     int32_t ultimo = -1;  // the node that answered the last question: both its tables are up to date
     uint64_t entradas = 0;       // the entries now held, over all tables
     bool grandes_demais = false;  // they outgrew maximo_de_entradas once: never built again
+    // Per node and side, the floor of its table as last built under the cut vertices alone (see
+    // decomposition_search.cpp); empty until then. They stand until the cap rises.
+    std::vector<piso_da_tabela> piso_de_baixo, piso_de_cima;
+    bool sem_condicoes = false;  // the tables now held were built under the cut vertices alone
+    bool cima_completa = false;  // and all those from above are, with their floors
 };
 
 // b.arvore must not be empty. Always gives the smallest part within the cap, whatever q.alvo

@@ -27,8 +27,10 @@ constexpr int32_t maior_saco = 16;
 // neither costs more than a few times what the faster of the two needs.
 constexpr int32_t vertices_por_entrada = 20;
 // A block whose bags all have this many vertices or fewer goes to its tables without a race: there
-// the tables win (grids of 7 and 8 rows, power grids), and a race would cost them several times.
-constexpr int32_t saco_sem_corrida = 10;
+// the tables win (grids of 7 to 10 rows, power grids, unit-disk graphs of average degree 10), and
+// a race would cost them several times. Past it they lose to the branch and bound on some blocks
+// (a 12x12 grid, bags of 13: 28 s against 5 s).
+constexpr int32_t saco_sem_corrida = 12;
 
 // A block this large goes to its tables before any branch and bound if its bags stay within
 // saco_sem_corrida: the rebuild asks it many questions, and even its first one is a search over

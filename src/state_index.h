@@ -3,8 +3,8 @@
 // standard map's chained nodes miss the cache on each one.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "decomposition_search.h"

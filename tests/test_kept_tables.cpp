@@ -91,7 +91,7 @@ TEST(TabelasGuardadas, CadaPerguntaDaSequenciaConcordaComABusca) {
 }
 
 // Each fault, planted after a question, must make the answer to the next one disagree.
-enum class falha { custo_menor, tabela_vazia, condicoes_esquecidas };
+enum class falha { custo_menor, tabela_vazia, condicoes_esquecidas, piso_alto };
 
 void plantar(tabelas_da_arvore& t, falha f, const bloco& b, const condicoes& proximo) {
     switch (f) {
@@ -107,12 +107,18 @@ void plantar(tabelas_da_arvore& t, falha f, const bloco& b, const condicoes& pro
             for (int32_t k = 0; k < b.grafo.w; k++) t.obrigatorios[k] = b.cortes[k] | proximo.dentro[k];
             t.fora = proximo.fora;
             break;
+        case falha::piso_alto:
+            // Each floor one member above what the tables found.
+            for (auto* lado : {&t.piso_de_baixo, &t.piso_de_cima})
+                for (piso_da_tabela& piso : *lado)
+                    for (uint32_t& x : piso.por_conjunto) x += (x & 0xFF) < 0xFE;
+            break;
     }
 }
 
 TEST(TabelasGuardadas, FalhasPlantadasSaoApanhadas) {
     std::mt19937_64 gerador(20261221);
-    for (falha f : {falha::custo_menor, falha::tabela_vazia, falha::condicoes_esquecidas}) {
+    for (falha f : {falha::custo_menor, falha::tabela_vazia, falha::condicoes_esquecidas, falha::piso_alto}) {
         int32_t apanhadas = 0, tentativas = 0;
         for (bloco& b : blocos_largos(12, 5, gerador)) {
             tabelas_da_arvore tabelas;
@@ -131,7 +137,12 @@ TEST(TabelasGuardadas, FalhasPlantadasSaoApanhadas) {
                 }
             plantar(tabelas, f, b, proximo);
             tentativas++;
-            apanhadas += !concorda(b, {proximo, teto, procura::qualquer}, tabelas);
+            // A floor one too high cuts only the parts at the cap itself: the question is asked
+            // with its own smallest size as the cap first.
+            int32_t justo = resolver_por_busca(b, {proximo, b.grafo.n, procura::menor}, opcoes_busca{}, UINT64_MAX,
+                                               contagem).tamanho;
+            apanhadas += !concorda(b, {proximo, std::min(justo, teto), procura::qualquer}, tabelas) ||
+                         !concorda(b, {proximo, teto, procura::qualquer}, tabelas);
         }
         EXPECT_GE(apanhadas * 2, tentativas) << "fault " << static_cast<int>(f);
     }
