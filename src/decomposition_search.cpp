@@ -277,16 +277,15 @@ void listar_rivais(const indice_de_estados& indice, const entrada& e, int32_t s,
         pecas = std::max<int8_t>(pecas, static_cast<int8_t>(codigo[i] + 1));
     }
     // Piece b joined to an earlier a: the pieces keep their order of first appearance, so those
-    // after b move down by one.
-    for (int8_t a = primeira_peca; a < pecas; a++)
-        for (int8_t b = static_cast<int8_t>(a + 1); b < pecas; b++) {
-            estado_da_arvore unido = e.estado & fechado;
-            for (int32_t i = 0; i < s; i++) {
-                int8_t c = codigo[i] == b ? a : static_cast<int8_t>(codigo[i] - (codigo[i] > b));
-                unido |= static_cast<estado_da_arvore>(c) << (bits_por_vertice * i);
-            }
-            r.estados[r.quantos++] = unido;
-        }
+    // after b move down by one. With a one in the lowest bit of each field of piece c in
+    // 'campos[c]', that is a subtraction from the whole state, and no field goes below zero.
+    estado_da_arvore campos[maior_codigo], depois[maior_codigo + 1];
+    for (int8_t c = 0; c <= pecas; c++) campos[c] = depois[c] = 0;
+    for (int32_t i = 0; i < s; i++) campos[codigo[i]] |= um << (bits_por_vertice * i);
+    for (int8_t c = static_cast<int8_t>(pecas - 1); c >= primeira_peca; c--) depois[c] = depois[c + 1] | campos[c];
+    for (int8_t b = primeira_peca + 1; b < pecas; b++)
+        for (int8_t a = primeira_peca; a < b; a++)
+            r.estados[r.quantos++] = e.estado - static_cast<uint64_t>(b - a) * campos[b] - depois[b + 1];
     // The lookups miss the cache; started together, their misses overlap.
     for (int32_t k = 0; k < r.quantos; k++) preparar_busca(indice, r.estados[k]);
 }
