@@ -479,7 +479,11 @@ int32_t marcar_mudados(const bloco& b, const pergunta& q, tabelas_da_arvore& g) 
     const decomposicao& d = b.arvore;
     int32_t quantos = static_cast<int32_t>(d.nos.size()), w = b.grafo.w;
     conjunto obrigatorios(w, 0), mudou(w, 0);
-    for (int32_t k = 0; k < w; k++) obrigatorios[k] = b.cortes[k] | q.pedido.dentro[k];
+    bool sem_condicoes = true;
+    for (int32_t k = 0; k < w; k++) {
+        obrigatorios[k] = b.cortes[k] | q.pedido.dentro[k];
+        sem_condicoes &= obrigatorios[k] == b.cortes[k] && q.pedido.fora[k] == 0;
+    }
     // Tables built under a cap hold every way that a part within a lower cap can take, so only a
     // higher cap builds them afresh.
     bool tudo = q.teto > g.teto || static_cast<int32_t>(g.de_baixo.size()) != quantos;
@@ -501,9 +505,7 @@ int32_t marcar_mudados(const bloco& b, const pergunta& q, tabelas_da_arvore& g) 
                 if (f >= 0) g.pai[f] = t;
     }
     g.teto = q.teto;
-    g.sem_condicoes = true;
-    for (int32_t k = 0; k < w; k++)
-        if (q.pedido.dentro[k] & ~b.cortes[k] || q.pedido.fora[k]) g.sem_condicoes = false;
+    g.sem_condicoes = sem_condicoes;
     g.obrigatorios = std::move(obrigatorios);
     g.fora = q.pedido.fora;
     // From below: the nodes above an introduction of a changed vertex. The number of them under
@@ -567,9 +569,11 @@ void completar_de_cima(const bloco& b, int32_t teto, tabelas_da_arvore& g, uint6
 resposta responder(const bloco& b, const pergunta& q, tabelas_da_arvore& g, uint64_t orcamento,
                    uint64_t& feitas, const std::atomic<bool>* parar) {
     const decomposicao& d = b.arvore;
-    bool baixo_completo = !g.de_baixo.empty() &&
-                          std::find(g.baixo_em_dia.begin(), g.baixo_em_dia.end(), 0) == g.baixo_em_dia.end();
-    if (g.sem_condicoes && baixo_completo && !g.cima_completa && q.teto <= g.teto)
+    auto baixo_completo = [&] {
+        const std::vector<char>& em_dia = g.baixo_em_dia;
+        return !em_dia.empty() && std::find(em_dia.begin(), em_dia.end(), 0) == em_dia.end();
+    };
+    if (g.sem_condicoes && !g.cima_completa && q.teto <= g.teto && baixo_completo())
         completar_de_cima(b, q.teto, g, orcamento, feitas, parar);
     int32_t t = marcar_mudados(b, q, g);
     // Set first, so that a question that ran out of its allowance goes on from where it stopped.
