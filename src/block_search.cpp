@@ -377,6 +377,8 @@ void preparar_estado(busca_bloco& c) {
     c.cobertura.cobre.assign(m, 0);
     c.cobertura.parcela.assign(m, 0);
     c.cobertura.sobra.assign(m, 0);
+    c.cobertura.inverso.assign(m + 1, 0);
+    for (int32_t k = 1; k <= m; k++) c.cobertura.inverso[k] = 1.0 / k;
     c.ultimos.dominadores.assign(m, 0);
     c.restos.assign(c.niveis, {});
 }

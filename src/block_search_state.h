@@ -37,6 +37,7 @@ struct parcelas_da_cobertura {
     std::vector<int32_t> cobre;          // per vertex: how many undominated vertices it would dominate
     std::vector<double> parcela;         // per undominated vertex: its share of the bound
     std::vector<double> sobra;           // per possible member: how much more share it can carry
+    std::vector<double> inverso;         // per cover k: 1 / k, which a division would take far longer to give
     std::vector<double> salvas;          // per depth: the shares, then the room, kept over a child
     std::vector<int32_t> cobres_salvos;  // per depth: the covers, kept over a child
     // Fresh shares computed after a vertex was ruled out, how many of them cut, and how many

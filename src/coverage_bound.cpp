@@ -10,17 +10,19 @@
 #include <algorithm>
 
 #include "last_members.h"
+#include "word_width.h"
 
 namespace {
 
 // How many undominated vertices v can be charged with if it joins. A vertex whose neighbours
 // (not ruled out) are all undominated is not next to the part, so it joins through one of them:
 // that neighbour is charged to its own parent on the way to the part, not to v, hence one less.
+template <int W>
 [[gnu::always_inline]] inline int32_t cobertura(const busca_bloco& c, int32_t v, const uint64_t* fora, const uint64_t* sem_dono) {
     const uint64_t* vizinhos = vizinhos_de(c, v);
     int32_t total = 0;
     bool so_sem_dono = true;
-    for (int32_t k = 0; k < c.w; k++) {
+    for (int32_t k = 0; k < largura<W>(c); k++) {
         total += __builtin_popcountll(vizinhos[k] & sem_dono[k]);
         if (vizinhos[k] & ~fora[k] & ~sem_dono[k]) so_sem_dono = false;
     }
@@ -28,10 +30,11 @@ namespace {
 }
 
 // The least room among the possible dominators of u, at most 1; 'algum' is false when u has none.
+template <int W>
 [[gnu::always_inline]] inline double menor_sobra(const busca_bloco& c, int32_t u, const uint64_t* fora, bool& algum) {
     double menor = 1;
     algum = false;
-    para_cada_fora(vizinhos_de(c, u), fora, c.w, [&](int32_t x) {
+    para_cada_fora(vizinhos_de(c, u), fora, largura<W>(c), [&](int32_t x) {
         menor = std::min(menor, c.cobertura.sobra[x]);
         algum = true;
     });
@@ -39,20 +42,22 @@ namespace {
 }
 
 // Raises u's share by 'aumento', taken from the room of each of its possible dominators.
+template <int W>
 [[gnu::always_inline]] inline void elevar(busca_bloco& c, int32_t u, const uint64_t* fora, double aumento) {
     c.cobertura.parcela[u] += aumento;
-    para_cada_fora(vizinhos_de(c, u), fora, c.w, [&](int32_t x) { c.cobertura.sobra[x] -= aumento; });
+    para_cada_fora(vizinhos_de(c, u), fora, largura<W>(c), [&](int32_t x) { c.cobertura.sobra[x] -= aumento; });
 }
 
 // The room of each relevant vertex: a member v carries at most its 'cobre' largest shares among
 // its undominated neighbours, so 1 less their sum (less the smallest one when it carries fewer
 // than all of them).
+template <int W>
 void medir_sobras(busca_bloco& c, const uint64_t* pendentes) {
     parcelas_da_cobertura& p = c.cobertura;
-    para_cada(c.no.relevantes.data(), c.w, [&](int32_t v) {
+    para_cada(c.no.relevantes.data(), largura<W>(c), [&](int32_t v) {
         double soma = 0, menor_parcela = 2;
         int32_t quantos = 0;
-        para_cada_comum(vizinhos_de(c, v), pendentes, c.w, [&](int32_t u) {
+        para_cada_comum(vizinhos_de(c, v), pendentes, largura<W>(c), [&](int32_t u) {
             double parcela = p.parcela[u];
             soma += parcela;
             if (parcela < menor_parcela) menor_parcela = parcela;
@@ -66,14 +71,15 @@ void medir_sobras(busca_bloco& c, const uint64_t* pendentes) {
 // The shares raised where no dominator is charged in full: raising one share by d raises each of
 // its dominators' sums by at most d, so each share may grow by the least room left among its
 // possible dominators. Gives the sum of the shares, still a lower bound on the members needed.
+template <int W>
 double aumentar_parcelas(busca_bloco& c, const uint64_t* fora, const uint64_t* pendentes) {
-    medir_sobras(c, pendentes);
+    medir_sobras<W>(c, pendentes);
     double total = 0;
-    para_cada(pendentes, c.w, [&](int32_t u) {
+    para_cada(pendentes, largura<W>(c), [&](int32_t u) {
         if (c.usar.subida_das_parcelas) {
             bool algum;
-            double aumento = menor_sobra(c, u, fora, algum);
-            if (aumento > 0) elevar(c, u, fora, aumento);
+            double aumento = menor_sobra<W>(c, u, fora, algum);
+            if (aumento > 0) elevar<W>(c, u, fora, aumento);
         }
         total += c.cobertura.parcela[u];
     });
@@ -86,9 +92,10 @@ struct dominadores_de {
     int32_t quantos = 0, unico = -1, maior_cobertura = 0;
 };
 
+template <int W>
 [[gnu::always_inline]] inline dominadores_de olhar_dominadores(const busca_bloco& c, int32_t u, const uint64_t* fora) {
     dominadores_de d;
-    para_cada_fora(vizinhos_de(c, u), fora, c.w, [&](int32_t x) {
+    para_cada_fora(vizinhos_de(c, u), fora, largura<W>(c), [&](int32_t x) {
         d.quantos++;
         d.unico = x;
         if (c.cobertura.cobre[x] > d.maior_cobertura) d.maior_cobertura = c.cobertura.cobre[x];
@@ -96,41 +103,42 @@ struct dominadores_de {
     return d;
 }
 
-}  // namespace
-
 // Only the possible dominators of undominated vertices and the vertices next to the part are
 // ever looked at; the latter have no undominated neighbour outside the former.
-void encontrar_relevantes(busca_bloco& c, const uint64_t* parte, const uint64_t* fora) {
+template <int W>
+void encontrar_relevantes_w(busca_bloco& c, const uint64_t* parte, const uint64_t* fora) {
     uint64_t* relevantes = c.no.relevantes.data();
-    for (int32_t k = 0; k < c.w; k++) relevantes[k] = 0;
-    para_cada(c.no.sem_dono.data(), c.w, [&](int32_t u) {
+    for (int32_t k = 0; k < largura<W>(c); k++) relevantes[k] = 0;
+    para_cada(c.no.sem_dono.data(), largura<W>(c), [&](int32_t u) {
         const uint64_t* vizinhos = vizinhos_de(c, u);
-        for (int32_t k = 0; k < c.w; k++) relevantes[k] |= vizinhos[k];
+        for (int32_t k = 0; k < largura<W>(c); k++) relevantes[k] |= vizinhos[k];
     });
-    for (int32_t k = 0; k < c.w; k++) relevantes[k] &= ~fora[k] & ~parte[k];
+    for (int32_t k = 0; k < largura<W>(c); k++) relevantes[k] &= ~fora[k] & ~parte[k];
 }
 
-void encontrar_forcados(busca_bloco& c, const uint64_t* fora) {
+template <int W>
+void encontrar_forcados_w(busca_bloco& c, const uint64_t* fora) {
     uint64_t* forcados = c.no.forcados.data();
-    for (int32_t k = 0; k < c.w; k++) forcados[k] = 0;
+    for (int32_t k = 0; k < largura<W>(c); k++) forcados[k] = 0;
     if (!c.usar.forcados) return;
-    para_cada(c.no.pendentes.data(), c.w, [&](int32_t u) {
+    para_cada(c.no.pendentes.data(), largura<W>(c), [&](int32_t u) {
         const uint64_t* vizinhos = vizinhos_de(c, u);
-        if (contar_fora(vizinhos, fora, c.w) == 1) por(forcados, seguinte_fora(vizinhos, fora, c.w));
+        if (contar_fora(vizinhos, fora, largura<W>(c)) == 1) por(forcados, seguinte_fora(vizinhos, fora, largura<W>(c)));
     });
 }
 
-int32_t limite_por_cobertura(busca_bloco& c, const uint64_t* parte, const uint64_t* fora,
+template <int W>
+int32_t limite_por_cobertura_w(busca_bloco& c, const uint64_t* parte, const uint64_t* fora,
                              int32_t restam, double& soma_parcelas) {
-    int32_t w = c.w;
+    const int32_t w = largura<W>(c);
     parcelas_da_cobertura& p = c.cobertura;
     uint64_t* forcados = c.no.forcados.data();
     const uint64_t* pendentes = c.no.pendentes.data();
     for (int32_t k = 0; k < w; k++) forcados[k] = 0;
-    encontrar_relevantes(c, parte, fora);
+    encontrar_relevantes_w<W>(c, parte, fora);
     std::fill(p.cobre.begin(), p.cobre.end(), 0);
     para_cada(c.no.relevantes.data(), w,
-              [&](int32_t v) { p.cobre[v] = cobertura(c, v, fora, c.no.sem_dono.data()); });
+              [&](int32_t v) { p.cobre[v] = cobertura<W>(c, v, fora, c.no.sem_dono.data()); });
     // Near the cap a cheaper test comes first.
     if (c.usar.ultimos && restam <= ultimos_membros && !ultimos_bastam(c, parte, fora, restam)) {
         c.contagem.cortes_por_ultimos++;
@@ -139,9 +147,9 @@ int32_t limite_por_cobertura(busca_bloco& c, const uint64_t* parte, const uint64
     bool impossivel = false;
     double soma = 0;
     para_cada(pendentes, w, [&](int32_t u) {
-        dominadores_de d = olhar_dominadores(c, u, fora);
+        dominadores_de d = olhar_dominadores<W>(c, u, fora);
         if (d.maior_cobertura == 0) impossivel = true;
-        else if (c.usar.cobertura) soma += p.parcela[u] = 1.0 / d.maior_cobertura;
+        else if (c.usar.cobertura) soma += p.parcela[u] = p.inverso[d.maior_cobertura];
         if (d.quantos == 1 && c.usar.forcados) por(forcados, d.unico);
     });
     if (impossivel) {
@@ -152,7 +160,7 @@ int32_t limite_por_cobertura(busca_bloco& c, const uint64_t* parte, const uint64
     // Raising the shares costs about as much again; it is only worth it when they do not cut yet.
     int32_t membros = membros_das_parcelas(soma);
     if (membros <= restam) {
-        soma_parcelas = aumentar_parcelas(c, fora, pendentes);
+        soma_parcelas = aumentar_parcelas<W>(c, fora, pendentes);
         membros = membros_das_parcelas(soma_parcelas);
     }
     if (membros > restam) c.contagem.cortes_por_cobertura++;
@@ -161,18 +169,19 @@ int32_t limite_por_cobertura(busca_bloco& c, const uint64_t* parte, const uint64
 
 // Each pending neighbour of v lost a dominator, and the shares before were within reach of every
 // dominator, so they still are and may only grow.
-bool reaproveitar_parcelas(busca_bloco& c, int32_t v, const uint64_t* fora, double& soma_parcelas) {
+template <int W>
+bool reaproveitar_parcelas_w(busca_bloco& c, int32_t v, const uint64_t* fora, double& soma_parcelas) {
     bool possivel = true;
-    para_cada_comum(vizinhos_de(c, v), c.no.pendentes.data(), c.w, [&](int32_t u) {
+    para_cada_comum(vizinhos_de(c, v), c.no.pendentes.data(), largura<W>(c), [&](int32_t u) {
         if (!possivel) return;
         bool algum;
-        double aumento = menor_sobra(c, u, fora, algum);
+        double aumento = menor_sobra<W>(c, u, fora, algum);
         if (!algum) {
             possivel = false;
             return;
         }
         if (aumento > 0) {
-            elevar(c, u, fora, aumento);
+            elevar<W>(c, u, fora, aumento);
             soma_parcelas += aumento;
         }
     });
@@ -182,9 +191,10 @@ bool reaproveitar_parcelas(busca_bloco& c, int32_t v, const uint64_t* fora, doub
 // A member v carries at most 1 - sobra[v] of the shares and any other member at most 1, so a part
 // that takes v needs at least the sum of the shares plus sobra[v] more members; a vertex next to
 // no pending vertex carries nothing and costs a whole member.
-bool descartar_caros(busca_bloco& c, uint64_t* fora, const uint64_t* parte, double soma_parcelas,
+template <int W>
+bool descartar_caros_w(busca_bloco& c, uint64_t* fora, const uint64_t* parte, double soma_parcelas,
                      int32_t restam) {
-    int32_t w = c.w;
+    const int32_t w = largura<W>(c);
     double teto = restam + tolerancia_da_soma - soma_parcelas;
     if (teto >= 1) return true;
     const uint64_t *relevantes = c.no.relevantes.data(), *faltam = c.no.faltam.data(),
@@ -202,4 +212,28 @@ bool descartar_caros(busca_bloco& c, uint64_t* fora, const uint64_t* parte, doub
         fora[k] |= caros;
     }
     return possivel;
+}
+
+}  // namespace
+
+void encontrar_relevantes(busca_bloco& c, const uint64_t* parte, const uint64_t* fora) {
+    pela_largura(c, [&](auto w) { encontrar_relevantes_w<w()>(c, parte, fora); });
+}
+
+void encontrar_forcados(busca_bloco& c, const uint64_t* fora) {
+    pela_largura(c, [&](auto w) { encontrar_forcados_w<w()>(c, fora); });
+}
+
+int32_t limite_por_cobertura(busca_bloco& c, const uint64_t* parte, const uint64_t* fora,
+                             int32_t restam, double& soma_parcelas) {
+    return pela_largura(c, [&](auto w) { return limite_por_cobertura_w<w()>(c, parte, fora, restam, soma_parcelas); });
+}
+
+bool reaproveitar_parcelas(busca_bloco& c, int32_t v, const uint64_t* fora, double& soma_parcelas) {
+    return pela_largura(c, [&](auto w) { return reaproveitar_parcelas_w<w()>(c, v, fora, soma_parcelas); });
+}
+
+bool descartar_caros(busca_bloco& c, uint64_t* fora, const uint64_t* parte, double soma_parcelas,
+                     int32_t restam) {
+    return pela_largura(c, [&](auto w) { return descartar_caros_w<w()>(c, fora, parte, soma_parcelas, restam); });
 }

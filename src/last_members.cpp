@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "word_width.h"
+
 namespace {
 
 // The scratch sets of the test: the forbidden ones, then three per member still to choose.
@@ -32,6 +34,7 @@ void ordenar_por_cobertura(ultimos_do_no& u) {
 
 // Keeps 'valor' among the r largest so far, largest first.
 void guardar_maior(int32_t valor, int32_t* maiores, int32_t r) {
+    if (r <= 0 || valor <= maiores[r - 1]) return;  // most values are, and change nothing
     for (int32_t i = 0; i < r; i++)
         if (valor > maiores[i]) std::swap(valor, maiores[i]);
 }
@@ -40,10 +43,11 @@ void guardar_maior(int32_t valor, int32_t* maiores, int32_t r) {
 // choose notes every cover it counts; what is left below it is part of what it counted, so no
 // vertex covers more there: in that order, the calls with two to choose stop scanning once no
 // vertex can beat the second largest cover found.
+template <int W>
 void maiores_coberturas(busca_bloco& c, const uint64_t* proibidos, const uint64_t* resto, int32_t r,
                         int32_t* maiores) {
     ultimos_do_no& u = c.ultimos;
-    auto contar_cobertos = [&](int32_t v) { return contar_comuns(vizinhos_de(c, v), resto, c.w); };
+    auto contar_cobertos = [&](int32_t v) { return contar_comuns(vizinhos_de(c, v), resto, largura<W>(c)); };
     if (r == 2 && !u.por_cobertura.empty()) {
         if (!u.em_ordem) ordenar_por_cobertura(u);
         for (auto [cobertura_antes, v] : u.por_cobertura) {
@@ -53,7 +57,7 @@ void maiores_coberturas(busca_bloco& c, const uint64_t* proibidos, const uint64_
         return;
     }
     if (r == 3) u.por_cobertura.clear();
-    para_cada_fora(c.no.relevantes.data(), proibidos, c.w, [&](int32_t v) {
+    para_cada_fora(c.no.relevantes.data(), proibidos, largura<W>(c), [&](int32_t v) {
         int32_t valor = contar_cobertos(v);
         if (r == 3) u.por_cobertura.push_back({valor, v});
         guardar_maior(valor, maiores, r);
@@ -64,9 +68,10 @@ void maiores_coberturas(busca_bloco& c, const uint64_t* proibidos, const uint64_
 // Whether r vertices outside 'proibidos' together dominate 'resto'. alcance[i] is the most
 // pending vertices that i of them can dominate, as far as the call above knows (none for the
 // first call).
+template <int W>
 bool cobrem_poucos(busca_bloco& c, uint64_t* espaco, const uint64_t* proibidos, const uint64_t* resto,
                    int32_t r, const int32_t* alcance) {
-    int32_t w = c.w;
+    int32_t w = largura<W>(c);
     int32_t quantos = contar(resto, w);
     if (quantos == 0) return true;
     if (r <= 0 || (alcance && quantos > alcance[r])) return false;
@@ -77,7 +82,7 @@ bool cobrem_poucos(busca_bloco& c, uint64_t* espaco, const uint64_t* proibidos, 
     int32_t proprio[ultimos_membros + 1] = {};
     if (r >= 2 || !alcance) {
         int32_t maiores[ultimos_membros] = {};
-        maiores_coberturas(c, proibidos, resto, r, maiores);
+        maiores_coberturas<W>(c, proibidos, resto, r, maiores);
         for (int32_t i = 0; i < r; i++) proprio[i + 1] = proprio[i] + maiores[i];
         alcance = proprio;
     }
@@ -114,17 +119,16 @@ bool cobrem_poucos(busca_bloco& c, uint64_t* espaco, const uint64_t* proibidos, 
         if (achou) return;
         const uint64_t* vizinhos = vizinhos_de(c, x);
         for (int32_t k = 0; k < w; k++) resto2[k] = resto[k] & ~vizinhos[k];
-        if (cobrem_poucos(c, espaco + 3 * w, proibidos2, resto2, r - 1, alcance)) achou = true;
+        if (cobrem_poucos<W>(c, espaco + 3 * w, proibidos2, resto2, r - 1, alcance)) achou = true;
         por(proibidos2, x);
     });
     return achou;
 }
 
-}  // namespace
-
-bool ultimos_bastam(busca_bloco& c, const uint64_t* parte, const uint64_t* fora, int32_t restam) {
+template <int W>
+bool ultimos_bastam_w(busca_bloco& c, const uint64_t* parte, const uint64_t* fora, int32_t restam) {
     assert(restam <= ultimos_membros);
-    int32_t w = c.w;
+    int32_t w = largura<W>(c);
     const uint64_t* pendentes = c.no.pendentes.data();
     // The members still to come are charged with at most their covers, so the largest 'restam'
     // covers must reach every pending vertex.
@@ -141,5 +145,11 @@ bool ultimos_bastam(busca_bloco& c, const uint64_t* parte, const uint64_t* fora,
         c.ultimos.dominadores[u] = contar_fora(vizinhos_de(c, u), proibidos, w);
     });
     c.ultimos.por_cobertura.clear();
-    return cobrem_poucos(c, proibidos + w, proibidos, pendentes, restam, nullptr);
+    return cobrem_poucos<W>(c, proibidos + w, proibidos, pendentes, restam, nullptr);
+}
+
+}  // namespace
+
+bool ultimos_bastam(busca_bloco& c, const uint64_t* parte, const uint64_t* fora, int32_t restam) {
+    return pela_largura(c, [&](auto w) { return ultimos_bastam_w<w()>(c, parte, fora, restam); });
 }
