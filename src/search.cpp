@@ -333,6 +333,11 @@ struct adiantada {
     grupo_de_tarefas grupo;
 };
 
+// Calls off the questions after the j-th, started or not.
+void desistir_depois(std::vector<std::unique_ptr<adiantada>>& fila, size_t j) {
+    for (size_t k = j + 1; k < fila.size(); k++) fila[k]->desistir.store(true, std::memory_order_relaxed);
+}
+
 // The questions from 'primeira' on stop early, and all that were started end, before their
 // results and 's' can go; what they did is counted.
 void recolher(busca& s, std::vector<std::unique_ptr<adiantada>>& fila, size_t primeira, size_t lancadas) {
@@ -370,7 +375,13 @@ int32_t proximo_adiantando(busca& s, const conjunto& candidatos, int32_t conheci
         for (size_t i = 0; i < fila.size() && sim == fila.size(); i++) {
             for (; lancadas < std::min(fila.size(), i + janela); lancadas++) {
                 adiantada& q = *fila[lancadas];
-                lancar(s.trabalho, q.grupo, [&s, &q] { q.sim = perguntar(s, q.membro, q.excluidos, &q.desistir, q.a); });
+                lancar(s.trabalho, q.grupo, [&s, &q, &fila, j = lancadas] {
+                    if (q.desistir.load(std::memory_order_relaxed)) return;
+                    q.sim = perguntar(s, q.membro, q.excluidos, &q.desistir, q.a);
+                    // A yes here means that no later candidate can win, whatever the earlier ones
+                    // answer: their questions end now, and their cores go to the earlier ones.
+                    if (q.sim) desistir_depois(fila, j);
+                });
             }
             esperar(s.trabalho, fila[i]->grupo);
             if (fila[i]->sim) sim = i;
