@@ -556,12 +556,10 @@ int32_t marcar_mudados(const bloco& b, const pergunta& q, tabelas_da_arvore& g) 
 // Builds every table from above, once all those from below are built under the cut vertices
 // alone; both sides then have their floors. A lower cap than the tables were built under holds for
 // them, and cuts these more.
-void completar_de_cima(const bloco& b, int32_t teto, tabelas_da_arvore& g, uint64_t orcamento, uint64_t& feitas,
-                       const std::atomic<bool>* parar) {
-    programa p{b, b.arvore, g, {}, {}, {}, {}, feitas, orcamento, parar};
-    contar_cortes(p);
+void completar_de_cima(programa& p, int32_t teto) {
+    tabelas_da_arvore& g = p.g;
     g.teto = teto;
-    for (int32_t t = static_cast<int32_t>(b.arvore.nos.size()) - 1; t >= 0; t--)
+    for (int32_t t = static_cast<int32_t>(p.d.nos.size()) - 1; t >= 0; t--)
         if (!g.cima_em_dia[t]) construir_de_cima(p, t);
     g.cima_completa = true;
 }
@@ -573,13 +571,13 @@ resposta responder(const bloco& b, const pergunta& q, tabelas_da_arvore& g, uint
         const std::vector<char>& em_dia = g.baixo_em_dia;
         return !em_dia.empty() && std::find(em_dia.begin(), em_dia.end(), 0) == em_dia.end();
     };
-    if (g.sem_condicoes && !g.cima_completa && q.teto <= g.teto && baixo_completo())
-        completar_de_cima(b, q.teto, g, orcamento, feitas, parar);
+    // The cut vertices per node depend on the block alone.
+    programa p{b, d, g, {}, {}, {}, {}, feitas, orcamento, parar};
+    contar_cortes(p);
+    if (g.sem_condicoes && !g.cima_completa && q.teto <= g.teto && baixo_completo()) completar_de_cima(p, q.teto);
     int32_t t = marcar_mudados(b, q, g);
     // Set first, so that a question that ran out of its allowance goes on from where it stopped.
     g.ultimo = t;
-    programa p{b, d, g, {}, {}, {}, {}, feitas, orcamento, parar};
-    contar_cortes(p);
     atualizar_de_baixo(p, t);
     atualizar_de_cima(p, t);
     // A part is one piece touching the bag, or a piece closed on one side with nothing else.

@@ -43,14 +43,15 @@ inline void limpar_indice(indice_de_estados& x) {
     dimensionar_indice(x, encolher || x.marcas.empty() ? 1024 : x.marcas.size());
 }
 
-// The slot that holds 'e', or the empty one where it would go.
-inline size_t vaga_de(const indice_de_estados& x, estado_da_arvore e) {
-    uint64_t h = espalhar_estado(e);
+// The slot that holds 'e', of hash h, or the empty one where it would go.
+inline size_t vaga_de(const indice_de_estados& x, estado_da_arvore e, uint64_t h) {
     uint8_t marca = marca_de(h);
     size_t mascara = x.marcas.size() - 1, i = h & mascara;
     while (x.marcas[i] != 0 && (x.marcas[i] != marca || x.chaves[i] != e)) i = (i + 1) & mascara;
     return i;
 }
+
+inline size_t vaga_de(const indice_de_estados& x, estado_da_arvore e) { return vaga_de(x, e, espalhar_estado(e)); }
 
 // Starts bringing the first slot's tag of 'e' into the cache, for a lookup a little later.
 inline void preparar_busca(const indice_de_estados& x, estado_da_arvore e) {
@@ -78,12 +79,13 @@ inline bool inserir_estado(indice_de_estados& x, estado_da_arvore e, int32_t nov
             }
         x.ocupados = velho.ocupados;
     }
-    size_t i = vaga_de(x, e);
+    uint64_t h = espalhar_estado(e);
+    size_t i = vaga_de(x, e, h);
     if (x.marcas[i]) {
         onde = x.valores[i];
         return false;
     }
-    x.marcas[i] = marca_de(espalhar_estado(e));
+    x.marcas[i] = marca_de(h);
     x.chaves[i] = e;
     x.valores[i] = onde = novo;
     x.ocupados++;
