@@ -7,7 +7,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "dominante.h"
+#include "graph_input.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -14,7 +14,6 @@
 
 namespace {
 
-const std::atomic<bool> nunca{false};
 
 int32_t exato(const bloco& b) {
     condicoes nada{conjunto(b.grafo.w, 0), conjunto(b.grafo.w, 0)};
@@ -51,7 +50,7 @@ TEST(LimitePorArvores, NuncaPassaDoTamanhoExatoDaParte) {
         separar_blocos(grafo, blocos, corte);
         for (const bloco& b : blocos) {
             int32_t k = exato(b);
-            int32_t limite = limite_por_arvores(b, {0, b.grafo.n}, {&nunca, nullptr});
+            int32_t limite = limite_por_arvores(b, {0, b.grafo.n}, nullptr);
             ASSERT_LE(limite, k) << "case " << caso << ", block of " << b.grafo.n;
             ASSERT_GE(limite, contar(b.cortes.data(), b.grafo.w));
             provados += limite == k;
@@ -68,8 +67,8 @@ TEST(LimitePorArvores, ExatoEmCiclosEAteOTetoDado) {
         std::vector<char> corte;
         separar_blocos(grafo, blocos, corte);
         const bloco& ciclo = blocos[0].grafo.n == k ? blocos[0] : blocos[1];
-        EXPECT_EQ(limite_por_arvores(ciclo, {0, k}, {&nunca, nullptr}), k - 2) << "cycle of " << k;
-        EXPECT_LE(limite_por_arvores(ciclo, {0, k - 4}, {&nunca, nullptr}), k - 2) << "cycle of " << k;
+        EXPECT_EQ(limite_por_arvores(ciclo, {0, k}, nullptr), k - 2) << "cycle of " << k;
+        EXPECT_LE(limite_por_arvores(ciclo, {0, k - 4}, nullptr), k - 2) << "cycle of " << k;
     }
 }
 

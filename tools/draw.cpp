@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dominante.h"
+#include "graph_input.h"
 #include "version.h"
 
 namespace {

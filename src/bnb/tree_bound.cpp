@@ -199,7 +199,7 @@ void mover(relaxacao& r, const avaliacao& a, double alvo, double valor, double e
 
 }  // namespace
 
-int32_t limite_por_arvores(const bloco& b, faixa_conhecida conhecida, sinais_de_parada parar) {
+int32_t limite_por_arvores(const bloco& b, faixa_conhecida conhecida, const parada* parar) {
     int32_t teto = conhecida.teto;
     relaxacao r = montar(b);
     if (r.m < 3) return r.cortes;
@@ -222,9 +222,7 @@ int32_t limite_por_arvores(const bloco& b, faixa_conhecida conhecida, sinais_de_
     double melhor = r.cortes, escala = escala_inicial;
     int32_t sem_melhora = 0;
     for (int32_t p = 0; p < passos && escala > escala_minima; p++) {
-        if ((parar.um && parar.um->load(std::memory_order_relaxed)) ||
-            (parar.outro && parar.outro->load(std::memory_order_relaxed)))
-            break;
+        if (parou(parar)) break;
         double valor = avaliar(r, a);
         if (valor > melhor + 1e-9) {
             melhor = valor;

@@ -10,7 +10,7 @@
 
 namespace {
 
-const std::atomic<bool>* prazo(const opcoes_busca& opcoes) {
+const parada* prazo(const opcoes_busca& opcoes) {
     return opcoes.relato ? &opcoes.relato->parar : nullptr;
 }
 

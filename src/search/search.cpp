@@ -46,9 +46,9 @@ struct busca {
     std::atomic<bool> interrompida = false;  // the deadline came: some answer above is missing
     std::mutex trava_do_limite = {};        // guards 'minimo' while blocks are proven side by side
     // With a deadline, per block: whether some thread has taken on its spanning-tree bound; and
-    // whether the first proofs are over, which ends those bounds.
+    // the end of those bounds, once the first proofs are over or the run stops.
     std::unique_ptr<std::atomic<bool>[]> arvores = {};
-    std::atomic<bool> provas_feitas = false;
+    parada provas_feitas = {};
 };
 
 void montar_vizinhos(int32_t n, const grafo_bits& grafo, busca& s) {
@@ -94,8 +94,7 @@ void calcular_arvores(busca& s, int32_t b, int32_t teto) {
     if (s.arvores[b].exchange(true)) return;
     int32_t provado = limite_de(s, b);
     if (provado >= teto) return;
-    sinais_de_parada parar{&s.opcoes.relato->parar, &s.provas_feitas};
-    anunciar_limite(s, b, limite_por_arvores(s.blocos[b], {provado, teto}, parar));
+    anunciar_limite(s, b, limite_por_arvores(s.blocos[b], {provado, teto}, &s.provas_feitas));
 }
 
 // With a deadline, the spanning-tree bounds of the large blocks, largest first, on a thread of
@@ -108,7 +107,7 @@ void limitar_os_maiores(busca& s, const std::vector<int32_t>& tetos) {
     std::stable_sort(ordem.begin(), ordem.end(),
                      [&](int32_t a, int32_t b) { return s.blocos[a].grafo.n > s.blocos[b].grafo.n; });
     for (int32_t b : ordem) {
-        if (s.provas_feitas || s.opcoes.relato->parar) return;
+        if (parou(&s.provas_feitas)) return;
         calcular_arvores(s, b, tetos[b]);
     }
 }
@@ -116,9 +115,9 @@ void limitar_os_maiores(busca& s, const std::vector<int32_t>& tetos) {
 // The thread of limitar_os_maiores, and its end with the first proofs, on every way out.
 struct limites_ao_lado {
     std::thread fio;
-    std::atomic<bool>& feitas;
+    parada& feitas;
     ~limites_ao_lado() {
-        feitas = true;
+        parar(feitas, por_desistencia);
         if (fio.joinable()) fio.join();
     }
 };
@@ -219,6 +218,7 @@ void preparar_blocos(busca& s) {
         for (int32_t b = 0; b < quantos; b++) anunciar_limite(s, b, limite_da_raiz(s.blocos[b]));
     }
     s.arvores = std::make_unique<std::atomic<bool>[]>(quantos);
+    if (s.opcoes.relato) s.provas_feitas.acima = &s.opcoes.relato->parar;
     limites_ao_lado ao_lado{{}, s.provas_feitas};
     if (s.opcoes.relato && !conhecido.empty()) lancar_limites(s, tetos, ao_lado);
     for (int32_t b = 0; b < quantos; b++) {

@@ -1,4 +1,4 @@
-// What the driver and the companions use: the graph as bit rows, its loader, and the search.
+// Reading a graph: the input file's format, as bit rows, and the loader's outcomes.
 #pragma once
 
 #include <cstdint>
@@ -49,11 +49,3 @@ void carregar_grafo(const char* nome, grafo_bits& grafo, leitura& situacao, ao_l
 
 // One newline per vertex on standard output, as the program writes before its report.
 void escrever_linhas(int32_t n);
-
-// The search: leaves in 'menor' and 'resultado' (n entries, 1 for a member) the size and the
-// members of the first smallest connected dominating set that growing sets vertex by vertex
-// reaches (starts by increasing number, then depth first, candidates by increasing number).
-// The caller starts 'menor' at n + 1 and 'resultado' at all 0: a graph in more than one piece,
-// or of no vertex, records nothing and leaves both as they were.
-// Every core the system reports shares the work; the answer is the same for any number of them.
-void dominacao(int32_t n, const grafo_bits& grafo, int32_t& menor, int32_t* resultado);

@@ -2,16 +2,11 @@
 // sparse blocks, where the part is large, it is far stronger than the coverage bound.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 
 #include "blocks.h"
+#include "stop_token.h"
 
-// Flags that end the work early, with the bound reached so far: either one set is enough.
-struct sinais_de_parada {
-    const std::atomic<bool>* um;
-    const std::atomic<bool>* outro;
-};
 
 // What is known of the part's size already: a bound proven otherwise, and the size of a part known
 // to exist.
@@ -19,7 +14,8 @@ struct faixa_conhecida {
     int32_t provado, teto;
 };
 
-// A lower bound on the size of block b's part (its cut vertices included). The work is bounded; it
+// A lower bound on the size of block b's part (its cut vertices included); once 'parar' says
+// to stop, the bound reached so far. The work is bounded; it
 // ends once the bound reaches the known part's size, or when its first steps leave it so far below
 // the bound proven otherwise that it will not pass it.
-int32_t limite_por_arvores(const bloco& b, faixa_conhecida conhecida, sinais_de_parada parar);
+int32_t limite_por_arvores(const bloco& b, faixa_conhecida conhecida, const parada* parar);

@@ -8,7 +8,7 @@
 #include <memory>
 #include <new>
 
-#include "dominante.h"
+#include "graph_input.h"
 #include "input_buffer.h"
 #include "transpose.h"
 

@@ -34,12 +34,12 @@ void vigiar(vigia& v) {
     auto proxima = v.inicio + std::chrono::seconds(1);
     auto fim = v.inicio + std::chrono::duration_cast<relogio::duration>(std::chrono::duration<double>(v.prazo));
     while (!v.acabou) {
-        bool antes_do_prazo = v.prazo > 0 && !v.relato.parar;
+        bool antes_do_prazo = v.prazo > 0 && !parou(&v.relato.parar);
         auto acordar_em = antes_do_prazo && fim < proxima ? fim : proxima;
         v.acordar.wait_until(guarda, acordar_em, [&] { return v.acabou; });
         if (v.acabou) break;
         auto agora = relogio::now();
-        if (antes_do_prazo && agora >= fim) v.relato.parar = true;
+        if (antes_do_prazo && agora >= fim) parar(v.relato.parar, por_prazo);
         if (agora >= proxima) {
             if (v.mostrar) escrever_linha(v);
             // A line missed while the machine was busy is not made up for.

@@ -60,7 +60,7 @@ struct programa {
     std::vector<uint8_t> menores;  // per set of bag vertices, while a floor is gathered
     uint64_t& feitas;    // entries computed by this question
     uint64_t orcamento;  // and how many it may compute
-    const std::atomic<bool>* parar;  // the run's deadline, looked at now and then, or null
+    const parada* parar;  // the run's stop, looked at now and then, or null
     uint64_t passos = 0;             // steps since the question began, for looking at it
 };
 
@@ -68,7 +68,7 @@ struct programa {
 constexpr uint64_t passos_por_olhada = 4096;
 
 void olhar_o_prazo(programa& p) {
-    if (p.parar && ++p.passos % passos_por_olhada == 0 && p.parar->load(std::memory_order_relaxed))
+    if (p.parar && ++p.passos % passos_por_olhada == 0 && parou(p.parar))
         throw estouro{false, true};
 }
 
@@ -134,7 +134,7 @@ void guardar(programa& p, destino& para, estado_da_arvore estado, int32_t custo,
     if (inserir_estado(p.indice, estado, static_cast<int32_t>(para.tabela.size()), onde)) {
         if (++p.g.entradas > maximo_de_entradas) throw estouro{true};
         if (++p.feitas > p.orcamento) throw estouro{false};
-        if (p.parar && p.feitas % nos_por_relato == 0 && p.parar->load(std::memory_order_relaxed))
+        if (p.parar && p.feitas % nos_por_relato == 0 && parou(p.parar))
             throw estouro{false, true};
         para.tabela.push_back({estado, custo, de1, de2});
     } else if (custo < para.tabela[onde].custo) {
@@ -565,7 +565,7 @@ void completar_de_cima(programa& p, int32_t teto) {
 }
 
 resposta responder(const bloco& b, const pergunta& q, tabelas_da_arvore& g, uint64_t orcamento,
-                   uint64_t& feitas, const std::atomic<bool>* parar) {
+                   uint64_t& feitas, const parada* parar) {
     const decomposicao& d = b.arvore;
     auto baixo_completo = [&] {
         const std::vector<char>& em_dia = g.baixo_em_dia;
@@ -611,7 +611,7 @@ resposta responder(const bloco& b, const pergunta& q, tabelas_da_arvore& g, uint
 
 resposta resolver_por_arvore(const bloco& b, const pergunta& q, estatisticas& contagem,
                              tabelas_da_arvore& guardadas, uint64_t orcamento,
-                             const std::atomic<bool>* parar) {
+                             const parada* parar) {
     resposta r;
     r.fim = desfecho::desistiu;
     if (guardadas.grandes_demais) return r;

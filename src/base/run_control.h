@@ -7,10 +7,12 @@
 #include <mutex>
 #include <vector>
 
+#include "stop_token.h"
+
 enum class fase : int32_t { leitura, heuristica, prova, reconstrucao };
 
 struct andamento {
-    std::atomic<bool> parar{false};  // the deadline has passed: every search gives up at once
+    parada parar;  // the run stops (deadline, interrupt, memory): every search gives up at once
     std::atomic<fase> etapa{fase::leitura};
     std::atomic<int32_t> limite_inferior{0};  // no set is smaller than this
     std::atomic<uint64_t> nos{0};             // nodes of branch and bound so far, roughly

@@ -16,7 +16,7 @@ namespace {
 
 // The heuristic's first set, or the deadline, whichever comes first.
 void esperar_primeiro_conjunto(andamento& relato) {
-    while (!relato.parar && melhor_conhecido(relato).empty())
+    while (!parou(&relato.parar) && melhor_conhecido(relato).empty())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 

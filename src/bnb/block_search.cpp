@@ -107,7 +107,7 @@ bool contar_no(busca_bloco& c) {
     uint64_t nos = ++c.contagem.nos_da_busca;
     if (c.relato) {
         if (nos % nos_por_relato == 0) c.relato->nos.fetch_add(nos_por_relato, std::memory_order_relaxed);
-        if (c.relato->parar.load(std::memory_order_relaxed)) {
+        if (parou(&c.relato->parar)) {
             c.parar = c.interrompida = true;
             return false;
         }
@@ -429,7 +429,7 @@ resposta resolver_em_comum(const bloco& b, const pergunta& q, const opcoes_busca
     esperar(trabalho, p.pedacos);
     somar(p.contagem, c.contagem);
     resposta r;
-    if (opcoes.relato && opcoes.relato->parar.load()) r.fim = desfecho::interrompida;
+    if (opcoes.relato && parou(&opcoes.relato->parar)) r.fim = desfecho::interrompida;
     else if (p.melhor <= q.teto) r.fim = desfecho::achou;
     r.tamanho = p.melhor;
     r.parte = std::move(p.testemunha);

@@ -7,6 +7,7 @@
 
 #include "blocks.h"
 #include "search_options.h"
+#include "stop_token.h"
 
 // A way the part can meet a bag, a few bits per bag vertex (see decomposition_search.cpp).
 __extension__ typedef unsigned __int128 estado_da_arvore;
@@ -49,7 +50,7 @@ struct tabelas_da_arvore {
 // asks: the tables hold every size anyway. 'desistiu' after computing 'orcamento' entries, with
 // the tables finished so far kept, so that the same question asked again goes on from there; and
 // for good when the tables would outgrow maximo_de_entradas (or the memory at hand).
-// 'interrompida' once 'parar' (the run's deadline) is set.
+// 'interrompida' once 'parar' (the run's stop) says to stop.
 resposta resolver_por_arvore(const bloco& b, const pergunta& q, estatisticas& contagem,
                              tabelas_da_arvore& guardadas, uint64_t orcamento = UINT64_MAX,
-                             const std::atomic<bool>* parar = nullptr);
+                             const parada* parar = nullptr);
