@@ -14,7 +14,6 @@
 
 namespace {
 
-
 int32_t exato(const bloco& b) {
     condicoes nada{conjunto(b.grafo.w, 0), conjunto(b.grafo.w, 0)};
     estatisticas contagem;
