@@ -78,7 +78,7 @@ void comparar_bloco(const bloco& b, const condicoes& pedido, equipe& trabalho, c
     estatisticas contagem;
     pergunta q{pedido, m, procura::menor};
     tabelas_da_arvore tabelas;
-    resposta pela_arvore = resolver_por_arvore(b, q, contagem, tabelas);
+    resposta pela_arvore = resolver_por_arvore(b, b.arvore, q, contagem, tabelas);
     resposta pela_busca = resolver_por_busca(b, q, opcoes_busca{}, UINT64_MAX, contagem);
     ASSERT_EQ(pela_arvore.fim, pela_busca.fim) << origem;
     if (pela_arvore.fim != desfecho::achou) return;
@@ -87,9 +87,9 @@ void comparar_bloco(const bloco& b, const condicoes& pedido, equipe& trabalho, c
     ASSERT_NO_FATAL_FAILURE(verificar_parte(b, pedido, pela_busca.parte, pela_busca.tamanho)) << origem;
     // Just below the smallest size there is nothing; at it, a part of that size.
     int32_t k = pela_arvore.tamanho;
-    EXPECT_EQ(resolver_por_arvore(b, {pedido, k - 1, procura::menor}, contagem, tabelas).fim, desfecho::nenhuma)
+    EXPECT_EQ(resolver_por_arvore(b, b.arvore, {pedido, k - 1, procura::menor}, contagem, tabelas).fim, desfecho::nenhuma)
         << origem;
-    resposta exata = resolver_por_arvore(b, {pedido, k, procura::menor}, contagem, tabelas);
+    resposta exata = resolver_por_arvore(b, b.arvore, {pedido, k, procura::menor}, contagem, tabelas);
     ASSERT_EQ(exata.fim, desfecho::achou) << origem;
     ASSERT_EQ(exata.tamanho, k) << origem;
     // A yes-or-no question gets a part within the cap from the branch and bound too.

@@ -18,7 +18,7 @@ namespace {
 // question and is a connected dominating set of the block.
 bool concorda(const bloco& b, const pergunta& q, tabelas_da_arvore& tabelas) {
     estatisticas contagem;
-    resposta pela_arvore = resolver_por_arvore(b, q, contagem, tabelas);
+    resposta pela_arvore = resolver_por_arvore(b, b.arvore, q, contagem, tabelas);
     resposta pela_busca = resolver_por_busca(b, {q.pedido, q.teto, procura::menor}, opcoes_busca{}, UINT64_MAX, contagem);
     if (pela_arvore.fim != pela_busca.fim) return false;
     if (pela_arvore.fim != desfecho::achou) return true;
@@ -77,7 +77,7 @@ TEST(TabelasGuardadas, CadaPerguntaDaSequenciaConcordaComABusca) {
             condicoes pedido{conjunto(b.grafo.w, 0), conjunto(b.grafo.w, 0)};
             estatisticas contagem;
             // The smallest size, then questions at it and one above, as the rebuild asks them.
-            int32_t menor = resolver_por_arvore(b, {pedido, b.grafo.n, procura::menor}, contagem, tabelas).tamanho;
+            int32_t menor = resolver_por_arvore(b, b.arvore, {pedido, b.grafo.n, procura::menor}, contagem, tabelas).tamanho;
             for (int32_t vez = 0; vez < 30; vez++) {
                 int32_t mudancas = 1 + static_cast<int32_t>(gerador() % 3);
                 for (int32_t k = 0; k < mudancas; k++) mudar_um(b, pedido, gerador);
@@ -124,12 +124,12 @@ TEST(TabelasGuardadas, FalhasPlantadasSaoApanhadas) {
             tabelas_da_arvore tabelas;
             condicoes pedido{conjunto(b.grafo.w, 0), conjunto(b.grafo.w, 0)};
             estatisticas contagem;
-            int32_t teto = resolver_por_arvore(b, {pedido, b.grafo.n, procura::menor}, contagem, tabelas).tamanho + 1;
+            int32_t teto = resolver_por_arvore(b, b.arvore, {pedido, b.grafo.n, procura::menor}, contagem, tabelas).tamanho + 1;
             ASSERT_TRUE(concorda(b, {pedido, teto, procura::qualquer}, tabelas));
             // Ruling out a member of the smallest part found forces another part, which the one
             // member more that the cap allows makes likely.
             condicoes proximo = pedido;
-            resposta antes = resolver_por_arvore(b, {pedido, teto, procura::qualquer}, contagem, tabelas);
+            resposta antes = resolver_por_arvore(b, b.arvore, {pedido, teto, procura::qualquer}, contagem, tabelas);
             for (int32_t v = 0; v < b.grafo.n; v++)
                 if (tem(antes.parte.data(), v) && !tem(b.cortes.data(), v)) {
                     por(proximo.fora.data(), v);

@@ -20,7 +20,7 @@ resposta resolver_bloco(const bloco& b, const pergunta& q, const opcoes_busca& o
                         estatisticas& contagem, tabelas_da_arvore& tabelas, equipe* trabalho,
                         const std::atomic<bool>* desistir) {
     if (!b.arvore.nos.empty()) {
-        resposta r = resolver_por_arvore(b, q, contagem, tabelas, UINT64_MAX, prazo(opcoes));
+        resposta r = resolver_por_arvore(b, b.arvore, q, contagem, tabelas, UINT64_MAX, prazo(opcoes));
         if (r.fim != desfecho::desistiu) return r;
     }
     return resolver_por_busca(b, q, opcoes, UINT64_MAX, contagem, trabalho, desistir);
@@ -44,7 +44,7 @@ resposta resolver_primeira(bloco& b, const pergunta& q, const opcoes_busca& opco
     bool estreito = !b.arvore.nos.empty() && maior_saco_de(b.arvore) <= saco_sem_corrida;
     resposta r;
     r.fim = desfecho::desistiu;
-    if (grande && estreito) r = resolver_por_arvore(b, q, contagem, tabelas, UINT64_MAX, prazo(opcoes));
+    if (grande && estreito) r = resolver_por_arvore(b, b.arvore, q, contagem, tabelas, UINT64_MAX, prazo(opcoes));
     if (r.fim != desfecho::desistiu) return r;
     if (!grande || !estreito) r = resolver_por_busca(b, q, opcoes, opcoes.orcamento, contagem);
     if (r.fim != desfecho::desistiu) {
@@ -57,7 +57,7 @@ resposta resolver_primeira(bloco& b, const pergunta& q, const opcoes_busca& opco
     uint64_t por_no = std::max<uint64_t>(1, static_cast<uint64_t>(b.grafo.n / vertices_por_entrada));
     uint64_t entradas = nos == 0 || estreito ? UINT64_MAX : nos * por_no;
     while (!b.arvore.nos.empty()) {
-        r = resolver_por_arvore(b, q, contagem, tabelas, entradas, prazo(opcoes));
+        r = resolver_por_arvore(b, b.arvore, q, contagem, tabelas, entradas, prazo(opcoes));
         if (r.fim != desfecho::desistiu) return r;
         if (tabelas.grandes_demais) break;
         nos *= crescimento;

@@ -475,8 +475,7 @@ void contar_cortes(programa& p) {
 // gives the lowest node above every introduction of a changed vertex (the root when nothing has
 // been built, or the cap rose, and every table is out of date; the last question's node when
 // nothing changed).
-int32_t marcar_mudados(const bloco& b, const pergunta& q, tabelas_da_arvore& g) {
-    const decomposicao& d = b.arvore;
+int32_t marcar_mudados(const bloco& b, const decomposicao& d, const pergunta& q, tabelas_da_arvore& g) {
     int32_t quantos = static_cast<int32_t>(d.nos.size()), w = b.grafo.w;
     conjunto obrigatorios(w, 0), mudou(w, 0);
     bool sem_condicoes = true;
@@ -564,9 +563,8 @@ void completar_de_cima(programa& p, int32_t teto) {
     g.cima_completa = true;
 }
 
-resposta responder(const bloco& b, const pergunta& q, tabelas_da_arvore& g, uint64_t orcamento,
+resposta responder(const bloco& b, const decomposicao& d, const pergunta& q, tabelas_da_arvore& g, uint64_t orcamento,
                    uint64_t& feitas, const parada* parar) {
-    const decomposicao& d = b.arvore;
     auto baixo_completo = [&] {
         const std::vector<char>& em_dia = g.baixo_em_dia;
         return !em_dia.empty() && std::find(em_dia.begin(), em_dia.end(), 0) == em_dia.end();
@@ -575,7 +573,7 @@ resposta responder(const bloco& b, const pergunta& q, tabelas_da_arvore& g, uint
     programa p{b, d, g, {}, {}, {}, {}, feitas, orcamento, parar};
     contar_cortes(p);
     if (g.sem_condicoes && !g.cima_completa && q.teto <= g.teto && baixo_completo()) completar_de_cima(p, q.teto);
-    int32_t t = marcar_mudados(b, q, g);
+    int32_t t = marcar_mudados(b, d, q, g);
     // Set first, so that a question that ran out of its allowance goes on from where it stopped.
     g.ultimo = t;
     atualizar_de_baixo(p, t);
@@ -609,7 +607,7 @@ resposta responder(const bloco& b, const pergunta& q, tabelas_da_arvore& g, uint
 
 }  // namespace
 
-resposta resolver_por_arvore(const bloco& b, const pergunta& q, estatisticas& contagem,
+resposta resolver_por_arvore(const bloco& b, const decomposicao& d, const pergunta& q, estatisticas& contagem,
                              tabelas_da_arvore& guardadas, uint64_t orcamento,
                              const parada* parar) {
     resposta r;
@@ -618,7 +616,7 @@ resposta resolver_por_arvore(const bloco& b, const pergunta& q, estatisticas& co
     uint64_t feitas = 0;
     bool grandes = true;
     try {
-        r = responder(b, q, guardadas, orcamento, feitas, parar);
+        r = responder(b, d, q, guardadas, orcamento, feitas, parar);
         contagem.entradas += feitas;
         return r;
     } catch (const estouro& e) {
