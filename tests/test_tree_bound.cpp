@@ -105,6 +105,7 @@ TEST(LimitePorArvores, ParteConhecidaProvadaDaOMesmoRelatorio) {
             propor(relato, *dado);
             opcoes_busca opcoes;
             opcoes.relato = &relato;
+            opcoes.parar = &relato.parar;
             opcoes.nucleos = nucleos;
             opcoes.orcamento = 0;  // no block is settled by a short search first
             int32_t menor_com_conhecido;

@@ -85,6 +85,9 @@ struct opcoes_busca {
     // With a deadline: the order to stop, the best set known (whose size is each block's first
     // cap), and where the search tells how far it has come. None without one.
     andamento* relato = nullptr;
+    // The run's stop (the deadline, an interrupt, the memory), with or without a deadline: the
+    // search then ends at once with what it has. Null: it never stops early.
+    const parada* parar = nullptr;
     int32_t nucleos = 1;  // threads that share the search; the answer is the same for any number
     uint64_t doar_apos = nos_antes_de_doar;  // 0 gives work away at every chance, as tests want
 };

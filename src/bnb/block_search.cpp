@@ -105,12 +105,10 @@ bool seguir_os_outros(busca_bloco& c) {
 // One more node; false when that is one more than the allowance, or the deadline has passed.
 bool contar_no(busca_bloco& c) {
     uint64_t nos = ++c.contagem.nos_da_busca;
-    if (c.relato) {
-        if (nos % nos_por_relato == 0) c.relato->nos.fetch_add(nos_por_relato, std::memory_order_relaxed);
-        if (parou(&c.relato->parar)) {
-            c.parar = c.interrompida = true;
-            return false;
-        }
+    if (c.relato && nos % nos_por_relato == 0) c.relato->nos.fetch_add(nos_por_relato, std::memory_order_relaxed);
+    if (parou(c.execucao)) {
+        c.parar = c.interrompida = true;
+        return false;
     }
     if (nos > c.orcamento) {
         c.parar = true;
@@ -294,13 +292,13 @@ void partir_de(busca_bloco& c, int32_t raiz, const uint64_t* fora, int32_t discr
 }
 
 busca_bloco nova_busca(const bloco& b, const pergunta& q, const regras& usar, uint64_t orcamento,
-                       andamento* relato);
+                       andamento* relato, const parada* execucao);
 
 // A node given away, explored from scratch by whichever worker takes it: the part, the ruled-out
 // vertices and the discrepancies left say all there is to say about it.
 void explorar_pedaco(busca_partilhada& p, const conjunto& parte, const conjunto& fora,
                      int32_t discrepancias) {
-    busca_bloco c = nova_busca(p.b, p.q, p.usar, UINT64_MAX, p.relato);
+    busca_bloco c = nova_busca(p.b, p.q, p.usar, UINT64_MAX, p.relato, p.execucao);
     c.comum = &p;
     uint64_t *parte0 = nivel(c, 0, camada::parte), *fora0 = nivel(c, 0, camada::fora),
              *dominados = nivel(c, 0, camada::dominados);
@@ -384,9 +382,9 @@ void preparar_estado(busca_bloco& c) {
 }
 
 busca_bloco nova_busca(const bloco& b, const pergunta& q, const regras& usar, uint64_t orcamento,
-                       andamento* relato) {
+                       andamento* relato, const parada* execucao) {
     int32_t m = b.grafo.n, w = b.grafo.w;
-    busca_bloco c{b, m, w, conjunto(w, 0), conjunto(w, 0), q.teto, q.alvo, usar, orcamento, relato};
+    busca_bloco c{b, m, w, conjunto(w, 0), conjunto(w, 0), q.teto, q.alvo, usar, orcamento, relato, execucao};
     c.melhor = q.teto + 1;
     preparar_estado(c);
     for (int32_t v = 0; v < m; v++)
@@ -416,7 +414,8 @@ resposta resolver_em_comum(const bloco& b, const pergunta& q, const opcoes_busca
     const regras& usar = opcoes.usar;
     busca_partilhada p{b, q, usar, trabalho, {}, {q.teto}, {false}, trabalho.doar_apos, desistir, {}, q.teto + 1};
     p.relato = opcoes.relato;
-    busca_bloco c = nova_busca(b, q, usar, UINT64_MAX, opcoes.relato);
+    p.execucao = opcoes.parar;
+    busca_bloco c = nova_busca(b, q, usar, UINT64_MAX, opcoes.relato, opcoes.parar);
     c.comum = &p;
     // The pieces given away point into 'p', so they must all end before it goes, failure or not.
     try {
@@ -429,7 +428,7 @@ resposta resolver_em_comum(const bloco& b, const pergunta& q, const opcoes_busca
     esperar(trabalho, p.pedacos);
     somar(p.contagem, c.contagem);
     resposta r;
-    if (opcoes.relato && parou(&opcoes.relato->parar)) r.fim = desfecho::interrompida;
+    if (parou(opcoes.parar)) r.fim = desfecho::interrompida;
     else if (p.melhor <= q.teto) r.fim = desfecho::achou;
     r.tamanho = p.melhor;
     r.parte = std::move(p.testemunha);
@@ -445,7 +444,7 @@ resposta resolver_por_busca(const bloco& b, const pergunta& q, const opcoes_busc
     // A search with an allowance is short, and its count of nodes must not depend on timing.
     if (trabalho && partilhavel(*trabalho) && orcamento == UINT64_MAX)
         return resolver_em_comum(b, q, opcoes, *trabalho, desistir, contagem);
-    busca_bloco c = nova_busca(b, q, opcoes.usar, orcamento, opcoes.relato);
+    busca_bloco c = nova_busca(b, q, opcoes.usar, orcamento, opcoes.relato, opcoes.parar);
     todos_os_passes(c, q);
     resposta r;
     if (c.interrompida) r.fim = desfecho::interrompida;

@@ -76,6 +76,7 @@ struct busca_bloco {
     regras usar;
     uint64_t orcamento;  // nodes allowed before giving up
     andamento* relato;   // the run's deadline and progress, or null
+    const parada* execucao;  // the run's stop, or null
 
     // What was found.
     bool parar = false;  // any part was asked for and found, or the nodes or the time ran out

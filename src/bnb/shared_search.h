@@ -27,5 +27,6 @@ struct busca_partilhada {
     int32_t melhor;                 // the size of 'testemunha', or the cap + 1 before any is found
     conjunto testemunha = {};
     estatisticas contagem = {};
-    andamento* relato = nullptr;    // the run's deadline, which every worker stops at
+    andamento* relato = nullptr;    // the run's deadline and progress
+    const parada* execucao = nullptr;  // the run's stop, which every worker stops at
 };

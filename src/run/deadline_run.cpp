@@ -26,6 +26,7 @@ fim_da_busca busca_exata(const grafo_bits& grafo, andamento& relato, int32_t nuc
     int32_t n = grafo.n;
     opcoes_busca opcoes;
     opcoes.relato = &relato;
+    opcoes.parar = &relato.parar;
     opcoes.nucleos = nucleos;
     estatisticas contagem;
     try {

@@ -10,9 +10,7 @@
 
 namespace {
 
-const parada* prazo(const opcoes_busca& opcoes) {
-    return opcoes.relato ? &opcoes.relato->parar : nullptr;
-}
+const parada* prazo(const opcoes_busca& opcoes) { return opcoes.parar; }
 
 }  // namespace
 

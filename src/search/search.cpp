@@ -218,7 +218,7 @@ void preparar_blocos(busca& s) {
         for (int32_t b = 0; b < quantos; b++) anunciar_limite(s, b, limite_da_raiz(s.blocos[b]));
     }
     s.arvores = std::make_unique<std::atomic<bool>[]>(quantos);
-    if (s.opcoes.relato) s.provas_feitas.acima = &s.opcoes.relato->parar;
+    s.provas_feitas.acima = s.opcoes.parar;
     limites_ao_lado ao_lado{{}, s.provas_feitas};
     if (s.opcoes.relato && !conhecido.empty()) lancar_limites(s, tetos, ao_lado);
     for (int32_t b = 0; b < quantos; b++) {
