@@ -3,7 +3,8 @@
 // where the seven cuts are those of the coverage bound, the last-members test, the distance bound,
 // the ruling out by shares and the kept shares, then the fresh shares computed and the cuts they
 // made. --simples runs the plain exhaustive search instead (nothing is counted then); --sem RULE
-// switches one bound or rule of the search off (repeatable); -j N shares the search among N threads
+// switches one bound or rule of the search off (repeatable), as --RULE=0 does, and --NAME=VALUE
+// sets any switch or limit of the search by its name (see search_options.h); -j N shares the search among N threads
 // (one by default). "n edges " is written and flushed
 // before the search, so a run stopped by a time limit still tells what it was given. 'valid' is 1
 // when the set dominates the graph and is connected.
@@ -20,28 +21,14 @@
 
 namespace {
 
-constexpr const char* uso = "usage: measure GRAPH_FILE [--simples] [--sem RULE]... [-j N]\n";
+constexpr const char* uso = "usage: measure GRAPH_FILE [--simples] [--sem RULE]... [--NAME=VALUE]... [-j N]\n";
 
-// Switches off the rule named 'nome'; false when there is no such rule.
-bool desligar(regras& usar, const std::string& nome) {
-    struct {
-        const char* nome;
-        bool regras::*chave;
-    } const chaves[] = {{"cobertura", &regras::cobertura},
-                        {"subida_das_parcelas", &regras::subida_das_parcelas},
-                        {"parcelas_mantidas", &regras::parcelas_mantidas},
-                        {"descarte_por_parcelas", &regras::descarte_por_parcelas},
-                        {"ultimos", &regras::ultimos},
-                        {"distancia", &regras::distancia},
-                        {"forcados", &regras::forcados},
-                        {"passes", &regras::passes},
-                        {"decomposicao", &regras::decomposicao}};
-    for (const auto& c : chaves)
-        if (nome == c.nome) {
-            usar.*c.chave = false;
-            return true;
-        }
-    return false;
+// --NOME=VALOR sets a switch or limit of the search by its name, as the program's command line does.
+bool ajustar_por_texto(opcoes_busca& opcoes, const std::string& texto) {
+    size_t igual = texto.find('=');
+    std::string erro;
+    return texto.starts_with("--") && igual != std::string::npos &&
+           ajustar(opcoes, texto.substr(2, igual - 2), texto.substr(igual + 1), erro);
 }
 
 }  // namespace
@@ -51,7 +38,8 @@ int main(int argc, char** argv) {
     opcoes_busca opcoes;
     for (int i = 2; i < argc; i++) {
         if (std::strcmp(argv[i], "--simples") == 0) simples = true;
-        else if (std::strcmp(argv[i], "--sem") == 0 && i + 1 < argc && desligar(opcoes.usar, argv[i + 1])) i++;
+        else if (std::strcmp(argv[i], "--sem") == 0 && i + 1 < argc && ajustar_por_texto(opcoes, std::string("--") + argv[i + 1] + "=0")) i++;
+        else if (ajustar_por_texto(opcoes, argv[i])) continue;
         else if (std::strcmp(argv[i], "-j") == 0 && i + 1 < argc && std::atoi(argv[i + 1]) > 0)
             opcoes.nucleos = std::atoi(argv[++i]);
         else argc = 0;
@@ -112,5 +100,5 @@ int main(int argc, char** argv) {
     for (int32_t v : membros) printf(" %d", v);
     printf("\n");
     // Beside the line, so that the benchmark's columns stay where they are.
-    fprintf(stderr, "largest bag %d\n", e.maior_saco_usado);
+    fprintf(stderr, "largest bag %llu\n", static_cast<unsigned long long>(e.maior_saco_usado));
 }

@@ -20,7 +20,7 @@ std::vector<bloco> blocos_de(const grafo_bits& grafo) {
     std::vector<bloco> blocos;
     std::vector<char> corte;
     separar_blocos(grafo, blocos, corte);
-    for (bloco& b : blocos) decompor(b, b.arvore);
+    for (bloco& b : blocos) decompor(b, limites{}.maior_saco, b.arvore);
     return blocos;
 }
 
@@ -137,7 +137,7 @@ TEST(Blocos, SoOsBlocosEstreitosSaoDecompostos) {
     // A clique one vertex larger than the largest bag needs a bag of all its vertices; a cycle of
     // a thousand needs bags of three.
     arestas clique, anel;
-    constexpr int32_t k = maior_saco + 1;
+    const int32_t k = limites{}.maior_saco + 1;
     for (int32_t a = 0; a < k; a++)
         for (int32_t b = a + 1; b < k; b++) clique.push_back({a, b});
     for (int32_t v = 0; v < 1000; v++) anel.push_back({v, (v + 1) % 1000});

@@ -93,7 +93,7 @@ TEST(Decomposicao, EValidaEmBlocosAleatorios) {
         std::vector<char> corte;
         separar_blocos(grafo_de(n, lista), blocos, corte);
         for (bloco& b : blocos) {
-            decompor(b, b.arvore);
+            decompor(b, limites{}.maior_saco, b.arvore);
             if (b.arvore.nos.empty()) continue;
             decompostos++;
             std::ostringstream origem;

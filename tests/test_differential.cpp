@@ -47,7 +47,7 @@ int32_t nucleos_em_teste = 1;
 
 opcoes_busca com_os_nucleos(opcoes_busca opcoes) {
     opcoes.nucleos = nucleos_em_teste;
-    if (nucleos_em_teste > 1) opcoes.doar_apos = 0;
+    if (nucleos_em_teste > 1) opcoes.ajuste.nos_antes_de_doar = 0;
     return opcoes;
 }
 
@@ -60,7 +60,7 @@ class Diferencial : public testing::TestWithParam<int32_t> {
 // with every narrow block handed to its decomposition at once.
 std::vector<configuracao> padrao_e_arvores() {
     opcoes_busca arvores;
-    arvores.orcamento = 0;
+    arvores.ajuste.nos_antes_da_arvore = 0;
     return {{"", opcoes_busca{}}, {", narrow blocks by decomposition", arvores}};
 }
 
@@ -75,10 +75,10 @@ std::vector<configuracao> cada_regra_desligada() {
                            "decomposicao"};
     std::vector<configuracao> lista;
     for (size_t i = 0; i < std::size(chaves); i++)
-        for (uint64_t orcamento : {nos_antes_da_arvore, UINT64_C(0)}) {
+        for (uint64_t orcamento : {limites{}.nos_antes_da_arvore, UINT64_C(0)}) {
             opcoes_busca opcoes;
             opcoes.usar.*chaves[i] = false;
-            opcoes.orcamento = orcamento;
+            opcoes.ajuste.nos_antes_da_arvore = orcamento;
             lista.push_back({std::string(", without ") + nomes[i] + (orcamento ? "" : ", tables first"),
                              opcoes});
         }

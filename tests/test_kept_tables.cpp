@@ -59,7 +59,7 @@ std::vector<bloco> blocos_largos(int32_t quantos, int32_t largura, std::mt19937_
         separar_blocos(grafo, blocos, corte);
         for (bloco& b : blocos) {
             if (b.vertices.size() < 8) continue;
-            decompor(b, b.arvore);
+            decompor(b, limites{}.maior_saco, b.arvore);
             size_t maior = 0;
             for (const no_decomposicao& no : b.arvore.nos) maior = std::max(maior, no.saco.size());
             if (maior >= static_cast<size_t>(largura) && maior <= static_cast<size_t>(largura) + 3)

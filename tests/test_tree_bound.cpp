@@ -107,7 +107,7 @@ TEST(LimitePorArvores, ParteConhecidaProvadaDaOMesmoRelatorio) {
             opcoes.relato = &relato;
             opcoes.parar = &relato.parar;
             opcoes.nucleos = nucleos;
-            opcoes.orcamento = 0;  // no block is settled by a short search first
+            opcoes.ajuste.nos_antes_da_arvore = 0;  // no block is settled by a short search first
             int32_t menor_com_conhecido;
             estatisticas contagem;
             EXPECT_EQ(resolver(grafo, menor_com_conhecido, opcoes, &contagem), esperado)

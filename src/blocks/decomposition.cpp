@@ -10,7 +10,6 @@
 #include "blocks.h"
 #include "decomposition.h"
 #include "elimination_order.h"
-#include "search_options.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ int32_t levar_a(decomposicao& d, int32_t de, const std::vector<int32_t>& alvo) {
 
 }  // namespace
 
-void decompor(const bloco& b, decomposicao& d) {
+void decompor(const bloco& b, int32_t maior_saco, decomposicao& d) {
     d.nos.clear();
     // A graph whose bags have at most t + 1 vertices has fewer than t edges per vertex; a denser
     // block is refused before its elimination is tried.

@@ -18,11 +18,11 @@ struct no_decomposicao {
     std::vector<int32_t> saco;
 };
 
-// Empty when the block's decomposition would have a bag of more than maior_saco vertices.
+// Empty when the block's decomposition would have a bag of more than the largest allowed.
 struct decomposicao {
     std::vector<no_decomposicao> nos;
 };
 
 // Builds the decomposition from the narrowest of a few elimination orders; leaves 'd' empty when
-// each of them has a bag of more than maior_saco vertices.
-void decompor(const bloco& b, decomposicao& d);
+// each of them has a bag of more than 'maior_saco' vertices.
+void decompor(const bloco& b, int32_t maior_saco, decomposicao& d);

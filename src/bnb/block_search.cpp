@@ -150,8 +150,8 @@ bool vale_recalcular(busca_bloco& c, int32_t quantos_faltam, double soma_parcela
     if (!c.usar.parcelas_mantidas) return true;
     parcelas_da_cobertura& p = c.cobertura;
     return quantos_faltam + soma_parcelas > folga - 1 &&
-           (p.recalculos < recalculos_de_prova || um_corte_em * p.cortes_do_recalculo >= p.recalculos ||
-            (++p.sem_recalcular % amostra_de_recalculo) == 0);
+           (p.recalculos < c.ajuste.recalculos_de_prova || c.ajuste.um_corte_em * p.cortes_do_recalculo >= p.recalculos ||
+            (++p.sem_recalcular % c.ajuste.amostra_de_recalculo) == 0);
 }
 
 // What the search keeps true of every node: the part is dominated and within the cap, nothing in
@@ -291,14 +291,14 @@ void partir_de(busca_bloco& c, int32_t raiz, const uint64_t* fora, int32_t discr
     explorar(c, 0, 1, discrepancias);
 }
 
-busca_bloco nova_busca(const bloco& b, const pergunta& q, const regras& usar, uint64_t orcamento,
-                       andamento* relato, const parada* execucao);
+busca_bloco nova_busca(const bloco& b, const pergunta& q, const regras& usar, const limites& ajuste,
+                       uint64_t orcamento, andamento* relato, const parada* execucao);
 
 // A node given away, explored from scratch by whichever worker takes it: the part, the ruled-out
 // vertices and the discrepancies left say all there is to say about it.
 void explorar_pedaco(busca_partilhada& p, const conjunto& parte, const conjunto& fora,
                      int32_t discrepancias) {
-    busca_bloco c = nova_busca(p.b, p.q, p.usar, UINT64_MAX, p.relato, p.execucao);
+    busca_bloco c = nova_busca(p.b, p.q, p.usar, *p.ajuste, UINT64_MAX, p.relato, p.execucao);
     c.comum = &p;
     uint64_t *parte0 = nivel(c, 0, camada::parte), *fora0 = nivel(c, 0, camada::fora),
              *dominados = nivel(c, 0, camada::dominados);
@@ -381,10 +381,10 @@ void preparar_estado(busca_bloco& c) {
     c.restos.assign(c.niveis, {});
 }
 
-busca_bloco nova_busca(const bloco& b, const pergunta& q, const regras& usar, uint64_t orcamento,
-                       andamento* relato, const parada* execucao) {
+busca_bloco nova_busca(const bloco& b, const pergunta& q, const regras& usar, const limites& ajuste,
+                       uint64_t orcamento, andamento* relato, const parada* execucao) {
     int32_t m = b.grafo.n, w = b.grafo.w;
-    busca_bloco c{b, m, w, conjunto(w, 0), conjunto(w, 0), q.teto, q.alvo, usar, orcamento, relato, execucao};
+    busca_bloco c{b, m, w, conjunto(w, 0), conjunto(w, 0), q.teto, q.alvo, usar, ajuste, orcamento, relato, execucao};
     c.melhor = q.teto + 1;
     preparar_estado(c);
     for (int32_t v = 0; v < m; v++)
@@ -402,7 +402,7 @@ void todos_os_passes(busca_bloco& c, const pergunta& q) {
     for (int32_t k = 0; k < c.w; k++)
         if (c.obrigatorios[k] & fora[k]) return;
     if (q.alvo == procura::menor && c.usar.passes)
-        for (int32_t d = 0; d < passes_limitados; d++) percorrer(c, fora.data(), d);
+        for (int32_t d = 0; d < c.ajuste.passes_limitados; d++) percorrer(c, fora.data(), d);
     percorrer(c, fora.data(), -1);
 }
 
@@ -415,7 +415,8 @@ resposta resolver_em_comum(const bloco& b, const pergunta& q, const opcoes_busca
     busca_partilhada p{b, q, usar, trabalho, {}, {q.teto}, {false}, trabalho.doar_apos, desistir, {}, q.teto + 1};
     p.relato = opcoes.relato;
     p.execucao = opcoes.parar;
-    busca_bloco c = nova_busca(b, q, usar, UINT64_MAX, opcoes.relato, opcoes.parar);
+    p.ajuste = &opcoes.ajuste;
+    busca_bloco c = nova_busca(b, q, usar, opcoes.ajuste, UINT64_MAX, opcoes.relato, opcoes.parar);
     c.comum = &p;
     // The pieces given away point into 'p', so they must all end before it goes, failure or not.
     try {
@@ -444,7 +445,7 @@ resposta resolver_por_busca(const bloco& b, const pergunta& q, const opcoes_busc
     // A search with an allowance is short, and its count of nodes must not depend on timing.
     if (trabalho && partilhavel(*trabalho) && orcamento == UINT64_MAX)
         return resolver_em_comum(b, q, opcoes, *trabalho, desistir, contagem);
-    busca_bloco c = nova_busca(b, q, opcoes.usar, orcamento, opcoes.relato, opcoes.parar);
+    busca_bloco c = nova_busca(b, q, opcoes.usar, opcoes.ajuste, orcamento, opcoes.relato, opcoes.parar);
     todos_os_passes(c, q);
     resposta r;
     if (c.interrompida) r.fim = desfecho::interrompida;

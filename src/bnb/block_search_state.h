@@ -74,6 +74,7 @@ struct busca_bloco {
     int32_t teto;           // the largest size still of interest; lowered as smaller parts are found
     procura alvo;
     regras usar;
+    limites ajuste;
     uint64_t orcamento;  // nodes allowed before giving up
     andamento* relato;   // the run's deadline and progress, or null
     const parada* execucao;  // the run's stop, or null

@@ -140,7 +140,7 @@ int32_t limite_por_cobertura_w(busca_bloco& c, const uint64_t* parte, const uint
     para_cada(c.no.relevantes.data(), w,
               [&](int32_t v) { p.cobre[v] = cobertura<W>(c, v, fora, c.no.sem_dono.data()); });
     // Near the cap a cheaper test comes first.
-    if (c.usar.ultimos && restam <= ultimos_membros && !ultimos_bastam(c, parte, fora, restam)) {
+    if (c.usar.ultimos && restam <= c.ajuste.ultimos_membros && !ultimos_bastam(c, parte, fora, restam)) {
         c.contagem.cortes_por_ultimos++;
         return restam + 1;
     }

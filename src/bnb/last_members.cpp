@@ -13,8 +13,8 @@
 namespace {
 
 // The scratch sets of the test: the forbidden ones, then three per member still to choose.
-static_assert(ultimos_membros >= 1 && ultimos_membros <= 8, "the exact test grows as candidates^members");
-constexpr int32_t conjuntos_do_teste = 1 + 3 * ultimos_membros;
+static_assert(ultimos_membros_possiveis >= 1 && ultimos_membros_possiveis <= 8, "the exact test grows as candidates^members");
+constexpr int32_t conjuntos_do_teste = 1 + 3 * ultimos_membros_possiveis;
 
 // Puts c.ultimos.por_cobertura in order, largest cover first. Covers are small numbers, so
 // counting them into buckets costs far less than comparing, which matters: most lists are never
@@ -75,13 +75,13 @@ bool cobrem_poucos(busca_bloco& c, uint64_t* espaco, const uint64_t* proibidos, 
     int32_t quantos = contar(resto, w);
     if (quantos == 0) return true;
     if (r <= 0 || (alcance && quantos > alcance[r])) return false;
-    assert(r <= ultimos_membros);
+    assert(r <= ultimos_membros_possiveis);
     // Choices only ever shrink what is left to dominate and who may dominate it, so the covers of
     // the call above bound this one too. Found afresh they bound more, and cost little next to the
     // calls below one that still has two or more members to choose.
-    int32_t proprio[ultimos_membros + 1] = {};
+    int32_t proprio[ultimos_membros_possiveis + 1] = {};
     if (r >= 2 || !alcance) {
-        int32_t maiores[ultimos_membros] = {};
+        int32_t maiores[ultimos_membros_possiveis] = {};
         maiores_coberturas<W>(c, proibidos, resto, r, maiores);
         for (int32_t i = 0; i < r; i++) proprio[i + 1] = proprio[i] + maiores[i];
         alcance = proprio;
@@ -127,12 +127,12 @@ bool cobrem_poucos(busca_bloco& c, uint64_t* espaco, const uint64_t* proibidos, 
 
 template <int W>
 bool ultimos_bastam_w(busca_bloco& c, const uint64_t* parte, const uint64_t* fora, int32_t restam) {
-    assert(restam <= ultimos_membros);
+    assert(restam <= ultimos_membros_possiveis);
     int32_t w = largura<W>(c);
     const uint64_t* pendentes = c.no.pendentes.data();
     // The members still to come are charged with at most their covers, so the largest 'restam'
     // covers must reach every pending vertex.
-    int32_t maiores[ultimos_membros] = {};
+    int32_t maiores[ultimos_membros_possiveis] = {};
     para_cada(c.no.relevantes.data(), w,
               [&](int32_t v) { guardar_maior(c.cobertura.cobre[v], maiores, restam); });
     int32_t alcancaveis = -contar(pendentes, w);

@@ -29,4 +29,5 @@ struct busca_partilhada {
     estatisticas contagem = {};
     andamento* relato = nullptr;    // the run's deadline and progress
     const parada* execucao = nullptr;  // the run's stop, which every worker stops at
+    const limites* ajuste = nullptr;
 };

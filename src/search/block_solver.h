@@ -8,7 +8,7 @@
 #include "worker_pool.h"
 
 // The first question about a block (conditions none, cap its size), which also settles how the
-// later ones are answered: a block that opcoes.orcamento nodes of branch and bound do not settle
+// later ones are answered: a block that opcoes.ajuste.nos_antes_da_arvore nodes of branch and bound do not settle
 // is decomposed, if narrow, and raced between its tables and the branch and bound (see
 // vertices_por_entrada); the winner keeps the block. With orcamento 0, or bags of at most
 // saco_sem_corrida vertices, the tables alone; a large block with such bags goes to its tables

@@ -103,7 +103,7 @@ void calcular_arvores(busca& s, int32_t b, int32_t teto) {
 void limitar_os_maiores(busca& s, const std::vector<int32_t>& tetos) {
     std::vector<int32_t> ordem;
     for (int32_t b = 0; b < static_cast<int32_t>(s.blocos.size()); b++)
-        if (s.blocos[b].grafo.n >= menor_bloco_para_arvores) ordem.push_back(b);
+        if (s.blocos[b].grafo.n >= s.opcoes.ajuste.menor_bloco_para_arvores) ordem.push_back(b);
     std::stable_sort(ordem.begin(), ordem.end(),
                      [&](int32_t a, int32_t b) { return s.blocos[a].grafo.n > s.blocos[b].grafo.n; });
     for (int32_t b : ordem) {
@@ -160,7 +160,7 @@ void provar_bloco(busca& s, int32_t b, int32_t teto, const std::vector<char>& co
     contagem.perguntas++;
     resposta r;
     if (s.opcoes.relato) {
-        r = resolver_por_busca(bl, q, s.opcoes, s.opcoes.orcamento, contagem);
+        r = resolver_por_busca(bl, q, s.opcoes, s.opcoes.ajuste.nos_antes_da_arvore, contagem);
         if (r.fim == desfecho::desistiu) {
             // Only a block that a short search could not settle is worth the spanning-tree bound.
             int32_t desde = provar_sem_busca(s, b, teto, conhecido);
@@ -168,7 +168,7 @@ void provar_bloco(busca& s, int32_t b, int32_t teto, const std::vector<char>& co
                 contagem.provadas_sem_busca++;
                 return;
             }
-            if (s.opcoes.usar.decomposicao) decompor(bl, bl.arvore);
+            if (s.opcoes.usar.decomposicao) decompor(bl, s.opcoes.ajuste.maior_saco, bl.arvore);
             r = bl.arvore.nos.empty() ? provar_por_degraus(s, b, desde, teto, contagem)
                                       : resolver_primeira(bl, q, s.opcoes, contagem, s.tabelas[b], &s.trabalho);
         }
@@ -176,7 +176,7 @@ void provar_bloco(busca& s, int32_t b, int32_t teto, const std::vector<char>& co
         r = resolver_primeira(bl, q, s.opcoes, contagem, s.tabelas[b], &s.trabalho);
     }
     for (const no_decomposicao& no : bl.arvore.nos)
-        contagem.maior_saco_usado = std::max(contagem.maior_saco_usado, static_cast<int32_t>(no.saco.size()));
+        contagem.maior_saco_usado = std::max<uint64_t>(contagem.maior_saco_usado, no.saco.size());
     if (r.fim == desfecho::interrompida) {
         s.interrompida = true;
         return;
@@ -488,7 +488,7 @@ fim_da_busca dominacao_com(int32_t n, const grafo_bits& grafo, const opcoes_busc
         }
     if (opcoes.relato) opcoes.relato->etapa = fase::prova;
     s.trabalho.nucleos = std::max(1, opcoes.nucleos);
-    s.trabalho.doar_apos = opcoes.doar_apos;
+    s.trabalho.doar_apos = opcoes.ajuste.nos_antes_de_doar;
     // The helpers end before the search's state goes, on every way out.
     struct encerrar_ao_sair {
         equipe& trabalho;

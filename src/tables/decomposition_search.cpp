@@ -34,11 +34,11 @@ constexpr estado_da_arvore fechado = um << 127;
 constexpr int8_t sem_dono = 0, dominado = 1, primeira_peca = 2;
 // A code must fit its bits, even the piece number primeira_peca + s that a joining vertex takes
 // for a moment, and the codes of a whole bag must leave the top bit to 'fechado'.
-static_assert(primeira_peca + maior_saco < (1 << bits_por_vertice), "a bag's codes outgrow their bits");
-static_assert(bits_por_vertice * maior_saco < 127, "a bag's state outgrows its word");
+static_assert(primeira_peca + maior_saco_possivel < (1 << bits_por_vertice), "a bag's codes outgrow their bits");
+static_assert(bits_por_vertice * maior_saco_possivel < 127, "a bag's state outgrows its word");
 // Codes read from a state lie below maior_codigo; 'codigos' holds those of one bag.
 constexpr int32_t maior_codigo = 1 << bits_por_vertice;
-using codigos = int8_t[maior_saco];
+using codigos = int8_t[maior_saco_possivel];
 
 using entrada = entrada_da_tabela;
 
@@ -61,7 +61,8 @@ struct programa {
     uint64_t& feitas;    // entries computed by this question
     uint64_t orcamento;  // and how many it may compute
     const parada* parar;  // the run's stop, looked at now and then, or null
-    uint64_t passos = 0;             // steps since the question began, for looking at it
+    uint64_t maximo_de_entradas;  // the entries all the block's tables may hold
+    uint64_t passos = 0;          // steps since the question began, for looking at it
 };
 
 // Joins and prunings can run long without adding an entry; they look at the deadline too.
@@ -132,7 +133,7 @@ void guardar(programa& p, destino& para, estado_da_arvore estado, int32_t custo,
     }
     int32_t onde;
     if (inserir_estado(p.indice, estado, static_cast<int32_t>(para.tabela.size()), onde)) {
-        if (++p.g.entradas > maximo_de_entradas) throw estouro{true};
+        if (++p.g.entradas > p.maximo_de_entradas) throw estouro{true};
         if (++p.feitas > p.orcamento) throw estouro{false};
         if (p.parar && p.feitas % nos_por_relato == 0 && parou(p.parar))
             throw estouro{false, true};
@@ -262,7 +263,7 @@ void juntar(programa& p, const std::vector<entrada>& um, const std::vector<entra
 // of its undominated vertices dominated, or with two of its pieces already joined. Domination and
 // joined pieces only ever help on the other side.
 struct rivais {
-    estado_da_arvore estados[maior_saco + maior_saco * (maior_saco - 1) / 2];
+    estado_da_arvore estados[maior_saco_possivel + maior_saco_possivel * (maior_saco_possivel - 1) / 2];
     int32_t quantos = 0;
 };
 
@@ -564,13 +565,13 @@ void completar_de_cima(programa& p, int32_t teto) {
 }
 
 resposta responder(const bloco& b, const decomposicao& d, const pergunta& q, tabelas_da_arvore& g, uint64_t orcamento,
-                   uint64_t& feitas, const parada* parar) {
+                   uint64_t& feitas, const parada* parar, uint64_t maximo_de_entradas) {
     auto baixo_completo = [&] {
         const std::vector<char>& em_dia = g.baixo_em_dia;
         return !em_dia.empty() && std::find(em_dia.begin(), em_dia.end(), 0) == em_dia.end();
     };
     // The cut vertices per node depend on the block alone.
-    programa p{b, d, g, {}, {}, {}, {}, feitas, orcamento, parar};
+    programa p{b, d, g, {}, {}, {}, {}, feitas, orcamento, parar, maximo_de_entradas};
     contar_cortes(p);
     if (g.sem_condicoes && !g.cima_completa && q.teto <= g.teto && baixo_completo()) completar_de_cima(p, q.teto);
     int32_t t = marcar_mudados(b, d, q, g);
@@ -609,14 +610,14 @@ resposta responder(const bloco& b, const decomposicao& d, const pergunta& q, tab
 
 resposta resolver_por_arvore(const bloco& b, const decomposicao& d, const pergunta& q, estatisticas& contagem,
                              tabelas_da_arvore& guardadas, uint64_t orcamento,
-                             const parada* parar) {
+                             const parada* parar, uint64_t maximo_de_entradas) {
     resposta r;
     r.fim = desfecho::desistiu;
     if (guardadas.grandes_demais) return r;
     uint64_t feitas = 0;
     bool grandes = true;
     try {
-        r = responder(b, d, q, guardadas, orcamento, feitas, parar);
+        r = responder(b, d, q, guardadas, orcamento, feitas, parar, maximo_de_entradas);
         contagem.entradas += feitas;
         return r;
     } catch (const estouro& e) {

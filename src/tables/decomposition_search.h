@@ -49,8 +49,9 @@ struct tabelas_da_arvore {
 // 'd' is b's decomposition, and must not be empty. Always gives the smallest part within the cap, whatever q.alvo
 // asks: the tables hold every size anyway. 'desistiu' after computing 'orcamento' entries, with
 // the tables finished so far kept, so that the same question asked again goes on from there; and
-// for good when the tables would outgrow maximo_de_entradas (or the memory at hand).
+// for good when the tables would outgrow 'maximo_de_entradas' (or the memory at hand).
 // 'interrompida' once 'parar' (the run's stop) says to stop.
 resposta resolver_por_arvore(const bloco& b, const decomposicao& d, const pergunta& q, estatisticas& contagem,
                              tabelas_da_arvore& guardadas, uint64_t orcamento = UINT64_MAX,
-                             const parada* parar = nullptr);
+                             const parada* parar = nullptr,
+                             uint64_t maximo_de_entradas = limites{}.maximo_de_entradas);

@@ -33,11 +33,11 @@ void comparar_buscas(int32_t n, const grafo_bits& grafo) {
     std::vector<int32_t> resultado_simples(n, 0);
     int32_t menor_simples = n + 1;
     busca_simples(grafo, menor_simples, resultado_simples.data(), poda::por_tamanho);
-    for (uint64_t orcamento : {nos_antes_da_arvore, UINT64_C(0)}) {
+    for (uint64_t orcamento : {limites{}.nos_antes_da_arvore, UINT64_C(0)}) {
         std::vector<int32_t> resultado(n, 0);
         int32_t menor = n + 1;
         opcoes_busca opcoes;
-        opcoes.orcamento = orcamento;
+        opcoes.ajuste.nos_antes_da_arvore = orcamento;
         estatisticas contagem;
         dominacao_com(n, grafo, opcoes, menor, resultado.data(), contagem);
         exigir(menor == menor_simples && resultado == resultado_simples,
