@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "memory_quota.h"
 #include "run_control.h"
 #include "stop_token.h"
 
@@ -131,6 +132,9 @@ struct opcoes_busca {
     // The run's stop (the deadline, an interrupt, the memory), with or without a deadline: the
     // search then ends at once with what it has. Null: it never stops early.
     const parada* parar = nullptr;
+    // What the tables and the branch and bound's stacks may take, all blocks and threads
+    // together; null: no limit but the machine's.
+    cota_de_memoria* memoria = nullptr;
     int32_t nucleos = 1;  // threads that share the search; the answer is the same for any number
 };
 
