@@ -37,7 +37,7 @@ rodar() {  # name, file
   saida=$(timeout -k 5 "$tempo" "$medir" "$2" 2>"$pasta/erro") || codigo=$?
   local n=- arestas=- tamanho=- segundos=- nos=- entradas=- c1 c2 c3 c4 c5 c6 c7 kib=0 resto
   read -r n arestas tamanho segundos nos entradas c1 c2 c3 c4 c5 c6 c7 kib resto <<<"$saida" || true
-  bag=$(sed -n 's/^largest bag //p' "$pasta/erro")
+  bag=$(sed -n 's/^maior_saco_usado //p' "$pasta/erro")
   if [ $codigo -eq 0 ]; then
     printf '| %-24s | %5s | %5s | %11s | %8s | %10.3f | %13s | %8.1f |\n' "$1" "$n" "$arestas" "$bag" \
       "$tamanho" "$segundos" "$entradas" "$(awk -v k="$kib" 'BEGIN { print k / 1024 }')"

@@ -5,7 +5,8 @@
 // made. --simples runs the plain exhaustive search instead (nothing is counted then); --sem RULE
 // switches one bound or rule of the search off (repeatable), as --RULE=0 does, and --NAME=VALUE
 // sets any switch or limit of the search by its name (see search_options.h); -j N shares the search among N threads
-// (one by default). "n edges " is written and flushed
+// (one by default). Every counter of the search goes to standard error, one "name value" a line.
+// "n edges " is written and flushed
 // before the search, so a run stopped by a time limit still tells what it was given. 'valid' is 1
 // when the set dominates the graph and is connected.
 #include <sys/resource.h>
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
     printf(" %ld %d", uso_de_recursos.ru_maxrss, domina && conexo ? 1 : 0);
     for (int32_t v : membros) printf(" %d", v);
     printf("\n");
-    // Beside the line, so that the benchmark's columns stay where they are.
-    fprintf(stderr, "largest bag %llu\n", static_cast<unsigned long long>(e.maior_saco_usado));
+    // Every counter of the search's table, beside the line, so that the benchmark's columns stay
+    // where they are and a new counter needs no change here.
+    escrever_estatisticas(stderr, e);
 }
