@@ -64,6 +64,7 @@ bool ler_texto_dimacs(std::string_view conteudo, grafo_lido& grafo, falha_de_lei
     if (p.n < 0) return falhar_em(falha, 0, "falta a linha \"p edge N M\"");
     auto linhas_e = static_cast<int64_t>(arestas.size());
     montar_csr(static_cast<int32_t>(p.n), arestas, grafo);
+    grafo.primeiro_rotulo = 1;
     int64_t distintas = arestas_de(grafo);
     if (p.m == linhas_e || p.m == distintas) return true;
     return falhar_em(falha, p.linha, "a linha p declara " + std::to_string(p.m) + " arestas, mas as linhas e dão " +
