@@ -94,6 +94,7 @@ TEST(Formatos, ListaDeArestas) {
         {arestas, "x\n0 1\n", "linha 1: o número de vértices 'x' não é um inteiro"},
         {arestas, "-3\n", "linha 1: o número de vértices '-3'"},
         {arestas, "2147483648\n", "linha 1: 2147483648 vértices passam do limite"},
+ {arestas, "1048576\n0 1\n", "linha 1: a linha 1 declara 1048576 vértices, mais do que um grafo conexo pode ter num arquivo de 12 bytes"},
         {arestas, "# only\n\n", "linha 0: o arquivo não tem nenhuma aresta"},
     });
 }
@@ -114,6 +115,7 @@ TEST(Formatos, Dimacs) {
         {dimacs, "c only\n", "linha 0: falta a linha \"p edge N M\""},
         {dimacs, "p edge 2 1\ne 1\n", "linha 2: a linha e deve ser \"e U V\""},
         {dimacs, "p edge 2 1\ne 1 y\n", "linha 2: 'y' não é um número de vértice"},
+        {dimacs, "c\np edge 2000000 0\n", "linha 2: a linha 2 declara 2000000 vértices, mais do que"},
         {dimacs, "p edge 3000000000 0\n", "linha 1: 3000000000 vértices passam do limite"},
     });
 }
@@ -150,6 +152,7 @@ TEST(Formatos, MatrixMarket) {
         {mtx, padrao + "3 3 1\n2 1\n3 1\n", "linha 4: uma entrada a mais"},
         {mtx, padrao + "3 3 1\n4 1\n", "linha 3: o vértice '4' não existe"},
         {mtx, real + "3 3 1\n2 1\n", "linha 3: a entrada deve ser \"I J VALOR\""},
+        {mtx, padrao + "9999 9999 0\n", "linha 2: a linha 2 declara 9999 vértices, mais do que"},
         {mtx, padrao + "% no size\n", "linha 0: falta a linha do tamanho"},
     });
 }

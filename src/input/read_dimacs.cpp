@@ -62,6 +62,7 @@ bool ler_texto_dimacs(std::string_view conteudo, grafo_lido& grafo, falha_de_lei
         }
     }
     if (p.n < 0) return falhar_em(falha, 0, "falta a linha \"p edge N M\"");
+    if (!contagem_cabe(p.n, conteudo.size(), p.linha, falha)) return false;
     auto linhas_e = static_cast<int64_t>(arestas.size());
     montar_csr(static_cast<int32_t>(p.n), arestas, grafo);
     grafo.primeiro_rotulo = 1;

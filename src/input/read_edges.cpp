@@ -176,7 +176,7 @@ bool ler_texto_arestas(std::string_view conteudo, grafo_lido& grafo, falha_de_le
             return falhar_em(falha, texto.numero, "o número de vértices " + citar(a) + " não é um inteiro de 0 em diante");
         if (n > maior_contagem)
             return falhar_em(falha, texto.numero, std::to_string(n) + " vértices passam do limite de " + std::to_string(maior_contagem));
-        return ler_com_contagem(texto, n, grafo, falha);
+        return contagem_cabe(n, conteudo.size(), texto.numero, falha) && ler_com_contagem(texto, n, grafo, falha);
     }
     bool numeros;
     bool lido = ler_numeros(inicio, numeros, grafo, falha);

@@ -71,7 +71,8 @@ bool ler_texto_mtx(std::string_view conteudo, grafo_lido& grafo, falha_de_leitur
     while (!achou && proxima_linha(texto, linha)) achou = !pular(linha);
     if (!achou) return falhar_em(falha, 0, "falta a linha do tamanho, \"LINHAS COLUNAS ENTRADAS\"");
     int64_t n, entradas, linha_do_tamanho = texto.numero;
-    if (!ler_tamanho(linha, texto.numero, n, entradas, falha)) return false;
+    if (!ler_tamanho(linha, texto.numero, n, entradas, falha) || !contagem_cabe(n, conteudo.size(), texto.numero, falha))
+        return false;
     std::vector<aresta_lida> arestas;
     std::string_view p[4];
     int64_t lidas = 0;

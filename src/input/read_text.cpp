@@ -31,6 +31,14 @@ std::string citar(std::string_view palavra) {
     return citada;
 }
 
+bool contagem_cabe(int64_t n, size_t bytes, int64_t linha, falha_de_leitura& falha) {
+    if (static_cast<uint64_t>(n) <= bytes + 1024) return true;
+    falha.linha = linha;
+    falha.texto = "a linha " + std::to_string(linha) + " declara " + std::to_string(n) +
+                  " vértices, mais do que um grafo conexo pode ter num arquivo de " + std::to_string(bytes) + " bytes";
+    return false;
+}
+
 namespace {
 
 // Each list sorted and its repeats dropped, the lists moved together over the gaps left.

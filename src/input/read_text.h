@@ -76,6 +76,11 @@ bool ler_texto_mtx(std::string_view texto, grafo_lido& grafo, falha_de_leitura& 
 bool ler_texto_graph6(std::string_view texto, grafo_lido& grafo, falha_de_leitura& falha);
 bool ler_texto_matpower(std::string_view texto, grafo_lido& grafo, falha_de_leitura& falha);
 
+// A count declared by a small file may be far beyond what it lists (the matrix reader has the same
+// guard): past one vertex per byte of the file, plus a margin, most of them would be isolated and
+// the graph in pieces, so it is refused before its arrays are allocated.
+bool contagem_cabe(int64_t n, size_t bytes, int64_t linha, falha_de_leitura& falha);
+
 // A failure at 'linha' with 'texto', false, to return at once.
 inline bool falhar_em(falha_de_leitura& falha, int64_t linha, std::string texto) {
     falha.linha = linha;
