@@ -2,6 +2,7 @@
 #include "graph_read.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,12 +15,24 @@
 namespace {
 
 // The whole file in memory: the text formats are read line by line out of it, and the word
-// labels of an edge list point into it until the graph is built.
-bool ler_tudo(int descritor, std::string& texto) {
-    struct stat info;
-    if (fstat(descritor, &info) == 0 && S_ISDIR(info.st_mode)) return false;
-    if (fstat(descritor, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-        texto.reserve(static_cast<size_t>(info.st_size));
+// labels of an edge list point into it until the graph is built. A regular file is mapped, which
+// spares the copy and the zeroed pages; a pipe is read into 'copia'.
+struct texto_do_arquivo {
+    std::string copia;
+    void* mapa = nullptr;
+    size_t tamanho = 0;
+    texto_do_arquivo() = default;
+    texto_do_arquivo(const texto_do_arquivo&) = delete;
+    texto_do_arquivo& operator=(const texto_do_arquivo&) = delete;
+    std::string_view texto() const {
+        return mapa != nullptr ? std::string_view(static_cast<const char*>(mapa), tamanho) : std::string_view(copia);
+    }
+    ~texto_do_arquivo() {
+        if (mapa != nullptr) munmap(mapa, tamanho);
+    }
+};
+
+bool ler_copia(int descritor, std::string& texto) {
     constexpr size_t bloco = size_t{1} << 20;
     for (;;) {
         size_t antes = texto.size();
@@ -32,6 +45,22 @@ bool ler_tudo(int descritor, std::string& texto) {
         if (lidos < 0) return false;
         if (lidos == 0) return true;
     }
+}
+
+bool ler_tudo(int descritor, texto_do_arquivo& arquivo) {
+    struct stat info;
+    if (fstat(descritor, &info) != 0 || S_ISDIR(info.st_mode)) return false;
+    // Only from the start of the file: standard input may have been read from already.
+    if (S_ISREG(info.st_mode) && info.st_size > 0 && lseek(descritor, 0, SEEK_CUR) == 0) {
+        void* mapa = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, descritor, 0);
+        if (mapa != MAP_FAILED) {
+            madvise(mapa, static_cast<size_t>(info.st_size), MADV_SEQUENTIAL);
+            arquivo.mapa = mapa;
+            arquivo.tamanho = static_cast<size_t>(info.st_size);
+            return true;
+        }
+    }
+    return ler_copia(descritor, arquivo.copia);
 }
 
 // The matrix's own messages, as the program has always printed them.
@@ -99,15 +128,15 @@ bool ler_grafo_no_formato(const char* nome_ou_traco, formato_de_grafo formato, g
         return ler_matriz_lida(nome_ou_traco, grafo, erro, sobra_depois_da_matriz);
     bool da_entrada = std::string_view(nome_ou_traco) == "-";
     int descritor = da_entrada ? STDIN_FILENO : open(nome_ou_traco, O_RDONLY | O_CLOEXEC);
-    std::string texto;
-    bool lido = descritor >= 0 && ler_tudo(descritor, texto);
+    texto_do_arquivo arquivo;
+    bool lido = descritor >= 0 && ler_tudo(descritor, arquivo);
     if (!da_entrada && descritor >= 0) close(descritor);
     if (!lido) {
         erro = "ERRO! O arquivo não foi aberto!";
         return false;
     }
     falha_de_leitura falha;
-    if (ler_texto_no_formato(texto, formato, grafo, falha)) return true;
+    if (ler_texto_no_formato(arquivo.texto(), formato, grafo, falha)) return true;
     erro = mensagem_de_falha(falha);
     return false;
 }

@@ -47,8 +47,15 @@ bool ler_texto_dimacs(std::string_view conteudo, grafo_lido& grafo, falha_de_lei
     linhas_do_texto texto = iniciar_linhas(conteudo);
     cabecalho p;
     std::vector<aresta_lida> arestas;
+    arestas.reserve(contar_linhas(conteudo));
     std::string_view linha, palavras[4];
     while (proxima_linha(texto, linha)) {
+        int64_t u, v;
+        if (p.n >= 0 && linha.starts_with("e ") && par_rapido(linha.substr(2), u, v) && u >= 1 && v >= 1 && u <= p.n &&
+            v <= p.n) {
+            arestas.push_back({static_cast<int32_t>(u - 1), static_cast<int32_t>(v - 1)});
+            continue;
+        }
         size_t k = separar(linha, palavras, 4);
         if (k == 0 || palavras[0][0] == 'c') continue;
         if (palavras[0] == "p") {

@@ -43,19 +43,28 @@ bool numero_canonico(std::string_view palavra, int64_t& valor) {
 bool vertice_contado(std::string_view palavra, int64_t n, int64_t linha, int64_t linha_da_contagem,
                      int32_t& v, falha_de_leitura& falha) {
     int64_t valor;
+    bool numero = ler_numero(palavra, valor);
+    if (numero && valor >= 0 && valor < n) {
+        v = static_cast<int32_t>(valor);
+        return true;
+    }
     std::string declara = ": a linha " + std::to_string(linha_da_contagem) + " declara " + std::to_string(n) +
                           " vértices, numerados a partir de 0";
-    if (!ler_numero(palavra, valor)) return falhar_em(falha, linha, citar(palavra) + " não é um número de vértice" + declara);
-    if (valor < 0 || valor >= n) return falhar_em(falha, linha, "o vértice " + citar(palavra) + " não existe" + declara);
-    v = static_cast<int32_t>(valor);
-    return true;
+    if (!numero) return falhar_em(falha, linha, citar(palavra) + " não é um número de vértice" + declara);
+    return falhar_em(falha, linha, "o vértice " + citar(palavra) + " não existe" + declara);
 }
 
 bool ler_com_contagem(linhas_do_texto& texto, int64_t n, grafo_lido& grafo, falha_de_leitura& falha) {
     int64_t linha_da_contagem = texto.numero;
     std::vector<aresta_lida> arestas;
+    arestas.reserve(contar_linhas(std::string_view(texto.p, static_cast<size_t>(texto.fim - texto.p))));
     std::string_view linha, a, b;
     while (proxima_linha(texto, linha)) {
+        int64_t x, y;
+        if (par_rapido(linha, x, y) && x < n && y < n) {
+            arestas.push_back({static_cast<int32_t>(x), static_cast<int32_t>(y)});
+            continue;
+        }
         int k = rotulos_da_linha(linha, a, b);
         if (k == 0) continue;
         if (k == 1) return um_rotulo_so(falha, texto.numero, a);
@@ -112,13 +121,19 @@ bool numerar_valores(std::vector<int64_t>& valores, std::vector<aresta_lida>& ar
 // Labels that are all numbers; 'numeros' false, with nothing read, at the first that is not.
 bool ler_numeros(linhas_do_texto texto, bool& numeros, grafo_lido& grafo, falha_de_leitura& falha) {
     std::vector<int64_t> valores;
+    valores.reserve(2 * contar_linhas(std::string_view(texto.p, static_cast<size_t>(texto.fim - texto.p))));
     std::string_view linha, a, b;
     numeros = true;
     while (proxima_linha(texto, linha)) {
+        int64_t x, y;
+        if (par_rapido(linha, x, y)) {
+            valores.push_back(x);
+            valores.push_back(y);
+            continue;
+        }
         int k = rotulos_da_linha(linha, a, b);
         if (k == 0) continue;
         if (k == 1) return um_rotulo_so(falha, texto.numero, a);
-        int64_t x, y;
         if (!numero_canonico(a, x) || !numero_canonico(b, y)) {
             numeros = false;
             return false;

@@ -9,6 +9,13 @@ size_t separar(std::string_view linha, std::string_view* palavras, size_t maximo
     return k;
 }
 
+size_t contar_linhas(std::string_view texto) {
+    size_t linhas = 1;
+    for (const char* p = texto.data(); (p = static_cast<const char*>(memchr(p, '\n', static_cast<size_t>(texto.data() + texto.size() - p)))) != nullptr; p++)
+        linhas++;
+    return linhas;
+}
+
 bool ler_numero(std::string_view palavra, int64_t& valor) {
     bool negativo = !palavra.empty() && palavra[0] == '-';
     if (!palavra.empty() && (palavra[0] == '-' || palavra[0] == '+')) palavra.remove_prefix(1);
@@ -59,26 +66,45 @@ void ordenar_listas(grafo_lido& grafo) {
 
 }  // namespace
 
+namespace {
+
+// The lists filled by vertex, with each list's next free place in 'proximo'. The places are of
+// 32 bits whenever the lists fit them, as they nearly always do, which halves the table that the
+// scattering writes hit at random.
+template <typename posicao>
+void espalhar(int32_t n, const std::vector<aresta_lida>& arestas, grafo_lido& grafo) {
+    std::vector<posicao> proximo(static_cast<size_t>(n) + 1, 0);
+    for (auto [u, v] : arestas)
+        if (u != v) {
+            proximo[u]++;
+            proximo[v]++;
+        }
+    posicao total = 0;
+    for (int32_t v = 0; v < n; v++) {
+        posicao grau = proximo[v];
+        proximo[v] = total;
+        grafo.inicio[v] = static_cast<int64_t>(total);
+        total += grau;
+    }
+    grafo.inicio[n] = static_cast<int64_t>(total);
+    grafo.vizinhos.resize(static_cast<size_t>(total));
+    int32_t* vizinhos = grafo.vizinhos.data();
+    for (auto [u, v] : arestas)
+        if (u != v) {
+            vizinhos[proximo[u]++] = v;
+            vizinhos[proximo[v]++] = u;
+        }
+}
+
+}  // namespace
+
 void montar_csr(int32_t n, std::vector<aresta_lida>& arestas, grafo_lido& grafo) {
     grafo.n = n;
     grafo.inicio.assign(static_cast<size_t>(n) + 1, 0);
-    for (auto [u, v] : arestas)
-        if (u != v) {
-            grafo.inicio[u + 1]++;
-            grafo.inicio[v + 1]++;
-        }
-    for (int32_t v = 0; v < n; v++) grafo.inicio[v + 1] += grafo.inicio[v];
-    grafo.vizinhos.assign(static_cast<size_t>(grafo.inicio[n]), 0);
-    // Each list filled from its end, so that 'inicio' ends up back at the lists' starts.
-    for (auto [u, v] : arestas)
-        if (u != v) {
-            grafo.vizinhos[static_cast<size_t>(--grafo.inicio[u + 1])] = v;
-            grafo.vizinhos[static_cast<size_t>(--grafo.inicio[v + 1])] = u;
-        }
+    grafo.vizinhos.clear();
+    if (arestas.size() < (size_t{1} << 31)) espalhar<uint32_t>(n, arestas, grafo);
+    else espalhar<uint64_t>(n, arestas, grafo);
     std::vector<aresta_lida>().swap(arestas);
-    // inicio[v + 1] is now where v's list starts; shifted back by one place.
-    for (int32_t v = 0; v < n; v++) grafo.inicio[v] = grafo.inicio[v + 1];
-    grafo.inicio[n] = static_cast<int64_t>(grafo.vizinhos.size());
     ordenar_listas(grafo);
 }
 

@@ -46,6 +46,25 @@ inline bool proxima_palavra(std::string_view& resto, std::string_view& palavra) 
     return !palavra.empty();
 }
 
+// How many lines the text has, to reserve the edges of a format that gives one a line.
+size_t contar_linhas(std::string_view texto);
+
+// The usual edge line, two unsigned decimals of at most 18 digits without leading zeros between
+// blanks, the rest after a blank ignored: read at once. False for anything else, which the
+// general reading of the words then handles.
+inline bool par_rapido(std::string_view linha, int64_t& a, int64_t& b) {
+    const char* p = linha.data();
+    const char* fim = p + linha.size();
+    auto numero = [&](int64_t& valor) {
+        while (p < fim && (*p == ' ' || *p == '\t')) p++;
+        const char* inicio = p;
+        valor = 0;
+        while (p < fim && static_cast<unsigned>(*p - '0') < 10) valor = valor * 10 + (*p++ - '0');
+        return p > inicio && p - inicio <= 18 && (*inicio != '0' || p - inicio == 1) && (p == fim || eh_branco(*p));
+    };
+    return numero(a) && numero(b);
+}
+
 // The words of a line, at most 'maximo' of them (the rest of the line is left alone).
 size_t separar(std::string_view linha, std::string_view* palavras, size_t maximo);
 
