@@ -1,6 +1,8 @@
 // The graph file formats read by the program's own library: each format's paths and refusals,
 // the same graph in all seven, the labels' order, and the choice of a format by name or extension.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -316,6 +318,30 @@ TEST(Formatos, MatrizEOQueVemDepois) {
         EXPECT_FALSE(ler_grafo_no_formato(FIXTURES_FORMATOS, formato, g, erro, sobra));
         EXPECT_EQ(erro, "ERRO! O arquivo não foi aberto!");
     }
+}
+
+// Standard input, "-", whether a file (mapped) or a pipe (copied).
+TEST(Formatos, EntradaPadrao) {
+    const std::string texto = "b a\nc b\n";
+    std::string nome = escrever_temporario(texto);
+    int guardada = dup(STDIN_FILENO);
+    int canos[2];
+    ASSERT_EQ(pipe(canos), 0);
+    ASSERT_EQ(write(canos[1], texto.data(), texto.size()), static_cast<ssize_t>(texto.size()));
+    close(canos[1]);
+    for (int origem : {open(nome.c_str(), O_RDONLY), canos[0]}) {
+        ASSERT_GE(origem, 0);
+        dup2(origem, STDIN_FILENO);
+        close(origem);
+        grafo_lido g;
+        std::string erro;
+        bool sobra;
+        EXPECT_TRUE(ler_grafo_no_formato("-", arestas, g, erro, sobra)) << erro;
+        EXPECT_EQ(descrever(g), "3 | 0-1 0-2 | b a c");
+    }
+    dup2(guardada, STDIN_FILENO);
+    close(guardada);
+    remove(nome.c_str());
 }
 
 TEST(Formatos, MensagemDeFalha) {
