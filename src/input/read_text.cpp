@@ -1,5 +1,6 @@
 // Words, numbers and adjacency arrays for the text formats' readers.
 #include <algorithm>
+#include <functional>
 
 #include "read_text.h"
 
@@ -54,10 +55,13 @@ void ordenar_listas(grafo_lido& grafo) {
     for (int32_t v = 0; v < grafo.n; v++) {
         auto inicio = grafo.vizinhos.begin() + grafo.inicio[v];
         auto fim = grafo.vizinhos.begin() + grafo.inicio[v + 1];
-        std::sort(inicio, fim);
-        auto unicos = std::unique(inicio, fim);
+        // A file listed in order gives lists in order, with nothing to sort or drop.
+        if (std::adjacent_find(inicio, fim, std::greater_equal<int32_t>()) != fim) {
+            std::sort(inicio, fim);
+            fim = std::unique(inicio, fim);
+        }
         grafo.inicio[v] = escrito;
-        escrito = std::copy(inicio, unicos, grafo.vizinhos.begin() + escrito) - grafo.vizinhos.begin();
+        escrito = std::copy(inicio, fim, grafo.vizinhos.begin() + escrito) - grafo.vizinhos.begin();
     }
     grafo.inicio[grafo.n] = escrito;
     grafo.vizinhos.resize(static_cast<size_t>(escrito));
