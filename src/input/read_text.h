@@ -59,7 +59,9 @@ inline bool par_rapido(std::string_view linha, int64_t& a, int64_t& b) {
         while (p < fim && (*p == ' ' || *p == '\t')) p++;
         const char* inicio = p;
         valor = 0;
-        while (p < fim && static_cast<unsigned>(*p - '0') < 10) valor = valor * 10 + (*p++ - '0');
+        // Past 18 digits the value is no longer gathered, only the digits skipped: it is refused.
+        for (; p < fim && static_cast<unsigned>(*p - '0') < 10; p++)
+            if (p - inicio < 18) valor = valor * 10 + (*p - '0');
         return p > inicio && p - inicio <= 18 && (*inicio != '0' || p - inicio == 1) && (p == fim || eh_branco(*p));
     };
     return numero(a) && numero(b);
