@@ -52,7 +52,7 @@ bool ler_tudo(int descritor, texto_do_arquivo& arquivo) {
     if (fstat(descritor, &info) != 0 || S_ISDIR(info.st_mode)) return false;
     // Only from the start of the file: standard input may have been read from already.
     if (S_ISREG(info.st_mode) && info.st_size > 0 && lseek(descritor, 0, SEEK_CUR) == 0) {
-        void* mapa = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, descritor, 0);
+        void* mapa = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, descritor, 0);
         if (mapa != MAP_FAILED) {
             madvise(mapa, static_cast<size_t>(info.st_size), MADV_SEQUENTIAL);
             arquivo.mapa = mapa;

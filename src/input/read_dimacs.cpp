@@ -47,7 +47,7 @@ bool ler_texto_dimacs(std::string_view conteudo, grafo_lido& grafo, falha_de_lei
     linhas_do_texto texto = iniciar_linhas(conteudo);
     cabecalho p;
     std::vector<aresta_lida> arestas;
-    arestas.reserve(contar_linhas(conteudo));
+    reservar_grande(arestas, contar_linhas(conteudo));
     std::string_view linha, palavras[4];
     while (proxima_linha(texto, linha)) {
         int64_t u, v;

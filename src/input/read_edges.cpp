@@ -57,7 +57,7 @@ bool vertice_contado(std::string_view palavra, int64_t n, int64_t linha, int64_t
 bool ler_com_contagem(linhas_do_texto& texto, int64_t n, grafo_lido& grafo, falha_de_leitura& falha) {
     int64_t linha_da_contagem = texto.numero;
     std::vector<aresta_lida> arestas;
-    arestas.reserve(contar_linhas(std::string_view(texto.p, static_cast<size_t>(texto.fim - texto.p))));
+    reservar_grande(arestas, contar_linhas(std::string_view(texto.p, static_cast<size_t>(texto.fim - texto.p))));
     std::string_view linha, a, b;
     while (proxima_linha(texto, linha)) {
         int64_t x, y;
@@ -121,7 +121,7 @@ bool numerar_valores(std::vector<int64_t>& valores, std::vector<aresta_lida>& ar
 // Labels that are all numbers; 'numeros' false, with nothing read, at the first that is not.
 bool ler_numeros(linhas_do_texto texto, bool& numeros, grafo_lido& grafo, falha_de_leitura& falha) {
     std::vector<int64_t> valores;
-    valores.reserve(2 * contar_linhas(std::string_view(texto.p, static_cast<size_t>(texto.fim - texto.p))));
+    reservar_grande(valores, 2 * contar_linhas(std::string_view(texto.p, static_cast<size_t>(texto.fim - texto.p))));
     std::string_view linha, a, b;
     numeros = true;
     while (proxima_linha(texto, linha)) {

@@ -76,7 +76,7 @@ bool ler_texto_mtx(std::string_view conteudo, grafo_lido& grafo, falha_de_leitur
     if (!ler_tamanho(linha, texto.numero, n, entradas, falha) || !contagem_cabe(n, conteudo.size(), texto.numero, falha))
         return false;
     std::vector<aresta_lida> arestas;
-    arestas.reserve(static_cast<size_t>(std::min<int64_t>(entradas, static_cast<int64_t>(contar_linhas(conteudo)))));
+    reservar_grande(arestas, static_cast<size_t>(std::min<int64_t>(entradas, static_cast<int64_t>(contar_linhas(conteudo)))));
     std::string_view p[4];
     int64_t lidas = 0;
     while (proxima_linha(texto, linha)) {

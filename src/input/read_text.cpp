@@ -2,12 +2,21 @@
 #include <algorithm>
 #include <functional>
 
+#include <sys/mman.h>
+
 #include "read_text.h"
 
 size_t separar(std::string_view linha, std::string_view* palavras, size_t maximo) {
     size_t k = 0;
     while (k < maximo && proxima_palavra(linha, palavras[k])) k++;
     return k;
+}
+
+void pedir_paginas_grandes(const void* inicio, size_t bytes) {
+    constexpr uintptr_t grande = uintptr_t{1} << 21;
+    auto de = (reinterpret_cast<uintptr_t>(inicio) + grande - 1) & ~(grande - 1);
+    auto ate = (reinterpret_cast<uintptr_t>(inicio) + bytes) & ~(grande - 1);
+    if (ate > de) madvise(reinterpret_cast<void*>(de), ate - de, MADV_HUGEPAGE);
 }
 
 size_t contar_linhas(std::string_view texto) {
@@ -91,6 +100,7 @@ void espalhar(int32_t n, const std::vector<aresta_lida>& arestas, grafo_lido& gr
         total += grau;
     }
     grafo.inicio[n] = static_cast<int64_t>(total);
+    reservar_grande(grafo.vizinhos, static_cast<size_t>(total));
     grafo.vizinhos.resize(static_cast<size_t>(total));
     int32_t* vizinhos = grafo.vizinhos.data();
     for (auto [u, v] : arestas)

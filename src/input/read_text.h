@@ -46,6 +46,16 @@ inline bool proxima_palavra(std::string_view& resto, std::string_view& palavra) 
     return !palavra.empty();
 }
 
+// Asks for huge pages on the untouched memory that a vector has just reserved: a large list of
+// edges then costs a fault per 2 MiB rather than per 4 KiB. Only advice; the kernel may say no.
+void pedir_paginas_grandes(const void* inicio, size_t bytes);
+
+template <typename T>
+void reservar_grande(std::vector<T>& vetor, size_t elementos) {
+    vetor.reserve(elementos);
+    pedir_paginas_grandes(vetor.data(), vetor.capacity() * sizeof(T));
+}
+
 // How many lines the text has, to reserve the edges of a format that gives one a line.
 size_t contar_linhas(std::string_view texto);
 
