@@ -224,6 +224,27 @@ TEST(Formatos, Matpower) {
     });
 }
 
+// Enough word labels, short and long, for the table of labels to grow many times: a path whose
+// vertices are numbered as they first appear, each under its own label.
+TEST(Formatos, MuitosRotulos) {
+    std::string texto;
+    auto rotulo = [](int i) {
+        std::string palavra = i % 2 ? "v" : "um_rotulo_bem_mais_longo_";
+        return palavra.append(std::to_string(i));
+    };
+    for (int i = 0; i + 1 < 20000; i++) texto.append(rotulo(i)).append(" ").append(rotulo(i + 1)).append("\n");
+    texto.append(rotulo(5)).append(" ").append(rotulo(17)).append("\n");
+    grafo_lido g;
+    falha_de_leitura falha;
+    ASSERT_TRUE(ler_texto_no_formato(texto, arestas, g, falha)) << falha.texto;
+    conferir_csr(g);
+    ASSERT_EQ(g.n, 20000);
+    EXPECT_EQ(arestas_de(g), 20000);
+    for (int32_t v = 0; v < g.n; v++) ASSERT_EQ(rotulo_de(g, v), rotulo(v));
+    EXPECT_EQ(std::vector<int32_t>(g.vizinhos.begin() + g.inicio[5], g.vizinhos.begin() + g.inicio[6]),
+              (std::vector<int32_t>{4, 6, 17}));
+}
+
 std::string fixture(const std::string& nome) { return std::string(FIXTURES_FORMATOS) + "/" + nome; }
 
 // The same Petersen graph in every format, read from its file by the program's entry point: the

@@ -5,7 +5,6 @@
 // number (a decimal integer of at most 18 digits, written without a '+' or leading zeros, so that
 // each value has one spelling), else by first appearance.
 #include <algorithm>
-#include <unordered_map>
 
 #include "read_text.h"
 
@@ -146,17 +145,80 @@ bool ler_numeros(linhas_do_texto texto, bool& numeros, grafo_lido& grafo, falha_
     return numerar_valores(valores, arestas, grafo, falha);
 }
 
-bool ler_palavras(linhas_do_texto texto, grafo_lido& grafo, falha_de_leitura& falha) {
-    std::unordered_map<std::string_view, int32_t> numero_do_rotulo;
+uint64_t espalhar_bytes(std::string_view palavra) {
+    uint64_t h = UINT64_C(0x9E3779B97F4A7C15) ^ palavra.size();
+    size_t i = 0;
+    for (; i + 8 <= palavra.size(); i += 8) {
+        uint64_t bloco;
+        memcpy(&bloco, palavra.data() + i, 8);
+        h = (h ^ bloco) * UINT64_C(0xBF58476D1CE4E5B9);
+        h ^= h >> 31;
+    }
+    uint64_t resto = 0;
+    memcpy(&resto, palavra.data() + i, palavra.size() - i);
+    // splitmix64's finish, so that the low bits that pick a slot depend on every byte.
+    h ^= resto;
+    h = (h ^ (h >> 30)) * UINT64_C(0xBF58476D1CE4E5B9);
+    h = (h ^ (h >> 27)) * UINT64_C(0x94D049BB133111EB);
+    return h ^ (h >> 31);
+}
+
+// The labels met so far, by first appearance, and an open-addressing table of their numbers. A
+// slot holds a label of up to 8 bytes itself, and a longer one's hash, so that finding a label
+// mostly costs the one cache miss of its slot rather than a visit to the file's text.
+struct casa_de_rotulo {
+    uint64_t chave = 0;  // the bytes of a short label, else its hash
+    int32_t numero = -1;
+    int32_t tamanho = 0;
+};
+
+uint64_t chave_de(std::string_view rotulo) {
+    if (rotulo.size() > 8) return espalhar_bytes(rotulo);
+    uint64_t chave = 0;
+    memcpy(&chave, rotulo.data(), rotulo.size());
+    return chave;
+}
+
+struct rotulos_vistos {
     std::vector<std::string_view> rotulos;
+    std::vector<casa_de_rotulo> casas = std::vector<casa_de_rotulo>(size_t{1} << 12);
+
+    size_t casa_de(std::string_view rotulo, uint64_t chave) const {
+        size_t mascara = casas.size() - 1;
+        size_t i = (rotulo.size() > 8 ? chave : espalhar_bytes(rotulo)) & mascara;
+        auto tamanho = static_cast<int32_t>(rotulo.size());
+        for (;; i = (i + 1) & mascara) {
+            const casa_de_rotulo& casa = casas[i];
+            if (casa.numero < 0) return i;
+            if (casa.chave == chave && casa.tamanho == tamanho &&
+                (tamanho <= 8 || rotulos[static_cast<size_t>(casa.numero)] == rotulo))
+                return i;
+        }
+    }
+
+    void crescer() {
+        std::vector<casa_de_rotulo> antigas(casas.size() * 2);
+        antigas.swap(casas);
+        for (const casa_de_rotulo& casa : antigas)
+            if (casa.numero >= 0) casas[casa_de(rotulos[static_cast<size_t>(casa.numero)], casa.chave)] = casa;
+    }
+};
+
+bool ler_palavras(linhas_do_texto texto, grafo_lido& grafo, falha_de_leitura& falha) {
+    rotulos_vistos vistos;
     std::vector<aresta_lida> arestas;
     auto vertice = [&](std::string_view rotulo, int32_t& v) {
-        auto [onde, novo] = numero_do_rotulo.try_emplace(rotulo, static_cast<int32_t>(rotulos.size()));
-        if (novo) {
-            if (rotulos.size() >= static_cast<size_t>(maior_contagem)) return muitos_vertices(falha);
-            rotulos.push_back(rotulo);
+        uint64_t chave = chave_de(rotulo);
+        size_t casa = vistos.casa_de(rotulo, chave);
+        if (vistos.casas[casa].numero >= 0) {
+            v = vistos.casas[casa].numero;
+            return true;
         }
-        v = onde->second;
+        if (vistos.rotulos.size() >= static_cast<size_t>(maior_contagem)) return muitos_vertices(falha);
+        v = static_cast<int32_t>(vistos.rotulos.size());
+        vistos.casas[casa] = {chave, v, static_cast<int32_t>(rotulo.size())};
+        vistos.rotulos.push_back(rotulo);
+        if (2 * vistos.rotulos.size() > vistos.casas.size()) vistos.crescer();
         return true;
     };
     std::string_view linha, a, b;
@@ -168,8 +230,8 @@ bool ler_palavras(linhas_do_texto texto, grafo_lido& grafo, falha_de_leitura& fa
         if (!vertice(a, par.u) || !vertice(b, par.v)) return false;
         arestas.push_back(par);
     }
-    montar_csr(static_cast<int32_t>(rotulos.size()), arestas, grafo);
-    grafo.rotulos.assign(rotulos.begin(), rotulos.end());
+    montar_csr(static_cast<int32_t>(vistos.rotulos.size()), arestas, grafo);
+    grafo.rotulos.assign(vistos.rotulos.begin(), vistos.rotulos.end());
     return true;
 }
 
