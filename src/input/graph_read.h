@@ -39,7 +39,8 @@ struct falha_de_leitura {
 std::string mensagem_de_falha(const falha_de_leitura& falha);
 
 // Reads the file 'nome_ou_traco' ("-": standard input) in 'formato' into 'grafo'. False with the
-// whole message in 'erro' (print it as it is, exit with status 1); a refused file leaves 'grafo'
+// whole message in 'erro' (print it as it is, with puts or fputs: it quotes the file, which may
+// hold a '%'; exit with status 1); a refused file leaves 'grafo'
 // empty. For the matrix the reading is the program's own, message for message, and
 // 'sobra_depois_da_matriz' tells whether anything but white space follows its triangle (the
 // caller warns about it, naming --formato); for the other formats it is false. Running out of
