@@ -148,14 +148,43 @@ void inicializar_grafo(int32_t n, grafo_bits& grafo, entrada& origem, leitura& s
     if (situacao == leitura::ok) escrever_linhas(n);
 }
 
-void ler_grafo(FILE* arquivo, grafo_bits& grafo, leitura& situacao, ao_ler eco) {
-    entrada origem;
-    iniciar_entrada(origem, fileno(arquivo));
+namespace {
+
+void ler_grafo_de(entrada& origem, grafo_bits& grafo, leitura& situacao, ao_ler eco) {
     int32_t n = 0;
     ler_numero_de_vertices(origem, n, situacao);
     if (situacao != leitura::ok) return;
     if (eco == ao_ler::escrever_linhas) inicializar_grafo(n, grafo, origem, situacao);
     else ler_matriz(n, grafo, origem, situacao);
+}
+
+}  // namespace
+
+void ler_grafo(FILE* arquivo, grafo_bits& grafo, leitura& situacao, ao_ler eco) {
+    entrada origem;
+    iniciar_entrada(origem, fileno(arquivo));
+    ler_grafo_de(origem, grafo, situacao, eco);
+}
+
+void ha_algo_depois(entrada& origem, bool& sobra) {
+    sobra = false;
+    for (;;) {
+        for (; origem.pos < origem.fim; origem.pos++)
+            if (!eh_espaco(static_cast<unsigned char>(*origem.pos))) {
+                sobra = true;
+                return;
+            }
+        if (origem.acabou) return;
+        encher(origem);
+    }
+}
+
+void ler_grafo_vendo_o_resto(FILE* arquivo, grafo_bits& grafo, leitura& situacao, ao_ler eco, bool& sobra) {
+    entrada origem;
+    iniciar_entrada(origem, fileno(arquivo));
+    ler_grafo_de(origem, grafo, situacao, eco);
+    sobra = false;
+    if (situacao == leitura::ok) ha_algo_depois(origem, sobra);
 }
 
 void carregar_grafo(const char* nome, grafo_bits& grafo, leitura& situacao, ao_ler eco) {

@@ -47,5 +47,13 @@ void ler_grafo(FILE* arquivo, grafo_bits& grafo, leitura& situacao, ao_ler eco);
 // The same on the file named 'nome', which is closed again on every way out.
 void carregar_grafo(const char* nome, grafo_bits& grafo, leitura& situacao, ao_ler eco);
 
+// Whether anything but white space is left after what 'origem' has given so far, reading it to
+// its end: text after a matrix's triangle, which the matrix reader itself never looks at.
+void ha_algo_depois(entrada& origem, bool& sobra);
+
+// ler_grafo, and then, for a graph read, whether anything but white space follows its triangle
+// (false for a refused file); what the caller makes of it is up to the caller.
+void ler_grafo_vendo_o_resto(FILE* arquivo, grafo_bits& grafo, leitura& situacao, ao_ler eco, bool& sobra);
+
 // One newline per vertex on standard output, as the program writes before its report.
 void escrever_linhas(int32_t n);

@@ -1,11 +1,14 @@
 // Fuzz target for the reading path: any bytes, as the file "15.txt", must give a loaded graph or
-// one of the refusals, never a crash, a sanitizer report or a wrong answer. Built with
+// one of the refusals, never a crash, a sanitizer report or a wrong answer. An input whose first
+// byte is 1 to 6 is instead the rest of it in the format of that number in formato_de_grafo
+// (arestas, dimacs, metis, mtx, graph6, matpower), read by that format's reader. Built with
 // DOMINANTE_REPETIR it has its own main instead of libFuzzer's and replays every file of the
 // folders it is given, so that the seed corpus runs under ctest with any compiler.
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "dominante.h"
+#include "graph_read.h"
 #include "references.h"
 #include "search.h"
 
@@ -52,6 +56,7 @@ struct esperado {
     leitura situacao = leitura::vertices_invalidos;
     int32_t n = 0;
     std::vector<int32_t> triangulo;  // row by row, as in the file
+    bool sobra = false;              // anything but white space after the triangle
 };
 
 bool eh_espaco(unsigned char c) {
@@ -83,6 +88,7 @@ esperado calcular_esperado(const char* p, const char* fim) {
         e.triangulo.push_back(x);
     }
     e.situacao = leitura::ok;
+    for (; p < fim && !e.sobra; p++) e.sobra = !eh_espaco(static_cast<unsigned char>(*p));
     return e;
 }
 
@@ -105,12 +111,53 @@ long bytes_escritos() {
     return static_cast<long>(info.st_size);
 }
 
+// What every reader of a format other than the matrix promises: sorted lists without loops or
+// repeats, each edge in both of its vertices' lists, a label for each vertex or none at all; or
+// a refusal that leaves nothing behind and says why.
+void conferir_formato(formato_de_grafo formato, const char* texto, size_t tamanho) {
+    grafo_lido g;
+    falha_de_leitura falha;
+    bool lido = ler_texto_no_formato(std::string_view(texto, tamanho), formato, g, falha);
+    exigir(bytes_escritos() == 0, "a reader printed something");
+    if (!lido) {
+        exigir(g.n == 0 && g.vizinhos.empty() && g.rotulos.empty(), "a refused file left a graph behind");
+        exigir(!falha.texto.empty() && falha.linha >= 0, "a refusal without its message");
+        exigir(static_cast<size_t>(falha.linha) <= tamanho + 1, "a refusal beyond the file's lines");
+        return;
+    }
+    exigir(g.n >= 0 && g.inicio.size() == static_cast<size_t>(g.n) + 1 && g.inicio[0] == 0 &&
+               g.inicio[g.n] == static_cast<int64_t>(g.vizinhos.size()),
+           "wrong size of the adjacency arrays");
+    exigir(g.rotulos.empty() || g.rotulos.size() == static_cast<size_t>(g.n), "not one label per vertex");
+    for (int32_t v = 0; v < g.n; v++) {
+        exigir(g.inicio[v] <= g.inicio[v + 1], "offsets out of order");
+        for (int64_t k = g.inicio[v]; k < g.inicio[v + 1]; k++) {
+            int32_t u = g.vizinhos[k];
+            exigir(u >= 0 && u < g.n && u != v, "a neighbour out of range or a loop");
+            exigir(k == g.inicio[v] || g.vizinhos[k - 1] < u, "a list not sorted or with repeats");
+            exigir(std::binary_search(g.vizinhos.begin() + g.inicio[u], g.vizinhos.begin() + g.inicio[u + 1], v),
+                   "an edge in one list only");
+        }
+    }
+    if (g.n > maior_para_buscar) return;
+    grafo_bits bits;
+    grafo_bits_do_lido(g, bits);
+    grafo_lido volta;
+    lido_do_grafo_bits(bits, volta);
+    exigir(volta.inicio == g.inicio && volta.vizinhos == g.vizinhos, "the bit rows differ from the arrays");
+    comparar_buscas(g.n, bits);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     saida_medida();
     exigir(ftruncate(STDOUT_FILENO, 0) == 0 && lseek(STDOUT_FILENO, 0, SEEK_SET) == 0,
            "stdout not emptied");
+    if (tamanho > 0 && dados[0] >= 1 && dados[0] <= 6) {
+        conferir_formato(static_cast<formato_de_grafo>(dados[0]), reinterpret_cast<const char*>(dados) + 1, tamanho - 1);
+        return 0;
+    }
     // A real regular file, so that the size check before allocating sees what a user's file gives.
     int descritor = memfd_create("15.txt", 0);
     exigir(descritor >= 0, "memfd_create failed");
@@ -127,9 +174,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     int32_t n = -1;
     leitura situacao;
     grafo_bits grafo;
-    bool sem_memoria = false;
+    bool sem_memoria = false, sobra = false;
     try {
-        ler_grafo(arquivo, grafo, situacao, ao_ler::escrever_linhas);
+        ler_grafo_vendo_o_resto(arquivo, grafo, situacao, ao_ler::escrever_linhas, sobra);
         if (situacao == leitura::ok) n = grafo.n;
         // The search is exponential, so only small graphs go on to it, where the plain search
         // must agree with it to the last member.
@@ -149,6 +196,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
         return 0;
     }
     exigir(n == e.n, "vertex count differs");
+    exigir(sobra == e.sobra, "the text after the triangle is told wrongly");
     exigir(bytes_escritos() == n, "not one newline per vertex");
     exigir(grafo.w == palavras(n) && grafo.bits.size() == static_cast<size_t>(n) * grafo.w,
            "wrong size of the bit rows");
