@@ -148,6 +148,81 @@ TEST(TabelasGuardadas, FalhasPlantadasSaoApanhadas) {
     }
 }
 
+// The one block of a grid, decomposed.
+bloco bloco_de_grade(int32_t linhas, int32_t colunas) {
+    arestas lista;
+    for (int32_t v = 0; v < linhas * colunas; v++) {
+        if ((v + 1) % colunas) lista.push_back({v, v + 1});
+        if (v + colunas < linhas * colunas) lista.push_back({v, v + colunas});
+    }
+    std::vector<bloco> blocos;
+    std::vector<char> corte;
+    separar_blocos(montar_grafo(linhas * colunas, lista), blocos, corte);
+    decompor(blocos[0], limites{}.maior_saco, blocos[0].arvore);
+    return std::move(blocos[0]);
+}
+
+resposta perguntar(const bloco& b, tabelas_da_arvore& tabelas, estatisticas& contagem,
+                   cota_de_memoria* memoria = nullptr, andamento* relato = nullptr) {
+    condicoes nenhuma{conjunto(b.grafo.w, 0), conjunto(b.grafo.w, 0)};
+    return resolver_por_arvore(b, b.arvore, {nenhuma, b.grafo.n, procura::menor}, contagem, tabelas, UINT64_MAX,
+                               nullptr, limites{}.maximo_de_entradas, memoria, relato);
+}
+
+// The quota pays for the tables while they are held and gets all of it back however they go
+// (assigned over, destroyed; a copy pays for its own); a question that it cannot pay for gives
+// up for good, as when the machine runs out.
+TEST(TabelasGuardadas, ACotaPagaAsTabelasEReveTudoQuandoVao) {
+    bloco b = bloco_de_grade(6, 20);
+    ASSERT_FALSE(b.arvore.nos.empty());
+    estatisticas contagem;
+    tabelas_da_arvore sem_cota;
+    resposta esperada = perguntar(b, sem_cota, contagem);
+    ASSERT_EQ(esperada.fim, desfecho::achou);
+    constexpr int64_t muita = INT64_C(1) << 40;
+    cota_de_memoria cota;
+    cota.livre = muita;
+    int64_t tomados = 0;
+    {
+        tabelas_da_arvore tabelas;
+        resposta r = perguntar(b, tabelas, contagem, &cota);
+        EXPECT_EQ(r.tamanho, esperada.tamanho);
+        EXPECT_EQ(r.parte, esperada.parte);
+        tomados = muita - cota.livre;
+        EXPECT_GE(static_cast<uint64_t>(tomados), tabelas.entradas * sizeof(entrada_da_tabela));
+        EXPECT_GT(tomados, static_cast<int64_t>(bytes_por_pedaco));
+        tabelas_da_arvore copia = tabelas;
+        EXPECT_EQ(muita - cota.livre, 2 * tomados);
+        copia = tabelas_da_arvore{};
+        EXPECT_EQ(muita - cota.livre, tomados);
+        copia = tabelas;
+        EXPECT_EQ(muita - cota.livre, 2 * tomados);
+    }
+    EXPECT_EQ(cota.livre, muita);
+    // Too little for the index of the first table, and for half of the tables.
+    for (int64_t pouca : {INT64_C(0), tomados / 2}) {
+        cota.livre = pouca;
+        tabelas_da_arvore tabelas;
+        EXPECT_EQ(perguntar(b, tabelas, contagem, &cota).fim, desfecho::desistiu) << pouca;
+        EXPECT_TRUE(tabelas.grandes_demais) << pouca;
+        EXPECT_EQ(cota.livre, pouca);
+        cota.livre = muita;
+        EXPECT_EQ(perguntar(b, tabelas, contagem, &cota).fim, desfecho::desistiu) << pouca;
+        EXPECT_EQ(cota.livre, muita);
+    }
+}
+
+// The entries computed reach the run's progress, in whole batches.
+TEST(TabelasGuardadas, AsEntradasAparecemNoAndamento) {
+    bloco b = bloco_de_grade(6, 20);
+    estatisticas contagem;
+    tabelas_da_arvore tabelas;
+    andamento relato;
+    ASSERT_EQ(perguntar(b, tabelas, contagem, nullptr, &relato).fim, desfecho::achou);
+    EXPECT_GT(contagem.entradas, nos_por_relato);
+    EXPECT_EQ(relato.entradas, contagem.entradas / nos_por_relato * nos_por_relato);
+}
+
 // Large narrow blocks go to their tables before any search, for every question of the rebuild:
 // the report must be the one that the branch and bound alone gives.
 TEST(TabelasGuardadas, BlocosGrandesDaoOMesmoRelatorioQueABusca) {
