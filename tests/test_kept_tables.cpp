@@ -2,7 +2,11 @@
 // conditions of the one before, answered over the same tables, against the branch and bound. And
 // faults planted in the tables, which the same comparison must catch, so that it can be trusted.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -90,6 +94,21 @@ TEST(TabelasGuardadas, CadaPerguntaDaSequenciaConcordaComABusca) {
     }
 }
 
+// Whether 'concordam' finds the answers wrong, or the process stops: in an assertion build the
+// tables certify every part they give, and a planted fault may stop them first. Asked in a child
+// process, so that only it stops.
+bool apanhada(const std::function<bool()>& concordam) {
+    fflush(nullptr);
+    pid_t filho = fork();
+    if (filho == 0) {
+        if (!freopen("/dev/null", "w", stderr)) _exit(2);
+        _exit(concordam() ? 0 : 1);
+    }
+    int estado = 0;
+    waitpid(filho, &estado, 0);
+    return !WIFEXITED(estado) || WEXITSTATUS(estado) != 0;
+}
+
 // Each fault, planted after a question, must make the answer to the next one disagree.
 enum class falha { custo_menor, tabela_vazia, condicoes_esquecidas, piso_alto };
 
@@ -141,8 +160,10 @@ TEST(TabelasGuardadas, FalhasPlantadasSaoApanhadas) {
             // with its own smallest size as the cap first.
             int32_t justo = resolver_por_busca(b, {proximo, b.grafo.n, procura::menor}, opcoes_busca{}, UINT64_MAX,
                                                contagem).tamanho;
-            apanhadas += !concorda(b, {proximo, std::min(justo, teto), procura::qualquer}, tabelas) ||
-                         !concorda(b, {proximo, teto, procura::qualquer}, tabelas);
+            apanhadas += apanhada([&] {
+                return concorda(b, {proximo, std::min(justo, teto), procura::qualquer}, tabelas) &&
+                       concorda(b, {proximo, teto, procura::qualquer}, tabelas);
+            });
         }
         EXPECT_GE(apanhadas * 2, tentativas) << "fault " << static_cast<int>(f);
     }

@@ -23,7 +23,8 @@ void recolher(const programa& p, int32_t t, int32_t de_baixo, int32_t de_cima, c
         bool acima;
         int32_t no, entrada;
     };
-    std::vector<pendente> pendentes{{false, t, de_baixo}, {true, t, de_cima}};
+    std::vector<pendente> pendentes{{.acima = false, .no = t, .entrada = de_baixo},
+                                    {.acima = true, .no = t, .entrada = de_cima}};
     while (!pendentes.empty()) {
         pendente x = pendentes.back();
         pendentes.pop_back();
@@ -32,8 +33,8 @@ void recolher(const programa& p, int32_t t, int32_t de_baixo, int32_t de_cima, c
             const entrada& e = p.g.de_baixo[x.no][x.entrada];
             if (no.tipo == tipo_no::introduz && codigo_em(e.estado, posicao(no.saco, no.vertice)) >= primeira_peca)
                 por(testemunha.data(), no.vertice);
-            if (no.filho1 >= 0) pendentes.push_back({false, no.filho1, e.de1});
-            if (no.filho2 >= 0) pendentes.push_back({false, no.filho2, e.de2});
+            if (no.filho1 >= 0) pendentes.push_back({.acima = false, .no = no.filho1, .entrada = e.de1});
+            if (no.filho2 >= 0) pendentes.push_back({.acima = false, .no = no.filho2, .entrada = e.de2});
             continue;
         }
         int32_t pai = p.g.pai[x.no];
@@ -42,8 +43,9 @@ void recolher(const programa& p, int32_t t, int32_t de_baixo, int32_t de_cima, c
         const no_decomposicao& acima = p.d.nos[pai];
         if (acima.tipo == tipo_no::esquece && codigo_em(e.estado, posicao(no.saco, acima.vertice)) >= primeira_peca)
             por(testemunha.data(), acima.vertice);
-        pendentes.push_back({true, pai, e.de1});
-        if (acima.tipo == tipo_no::junta) pendentes.push_back({false, irmao(p, x.no), e.de2});
+        pendentes.push_back({.acima = true, .no = pai, .entrada = e.de1});
+        if (acima.tipo == tipo_no::junta)
+            pendentes.push_back({.acima = false, .no = irmao(p, x.no), .entrada = e.de2});
     }
 }
 
@@ -128,7 +130,7 @@ resposta resolver_por_arvore(const bloco& b, const decomposicao& d, const pergun
     uint64_t feitas = 0;
     bool grandes = true;
     try {
-        if (!mudar_de_cota(guardadas.memoria, memoria)) throw estouro{true};
+        if (!mudar_de_cota(guardadas.memoria, memoria)) throw estouro::grandes;
         programa p{.b = b,
                    .d = d,
                    .g = guardadas,
@@ -142,9 +144,9 @@ resposta resolver_por_arvore(const bloco& b, const decomposicao& d, const pergun
         assert(r.fim != desfecho::achou || certificada(b, q, r));
         contagem.entradas += feitas;
         return r;
-    } catch (const estouro& e) {
-        grandes = e.grandes;
-        if (e.interrompida) {
+    } catch (estouro e) {
+        grandes = e == estouro::grandes;
+        if (e == estouro::interrompida) {
             contagem.entradas += feitas;
             r.fim = desfecho::interrompida;
             return r;

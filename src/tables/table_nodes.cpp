@@ -7,7 +7,7 @@
 
 void acertar_bytes(programa& p, int64_t mais) {
     p.g.bytes = static_cast<uint64_t>(static_cast<int64_t>(p.g.bytes) + mais);
-    if (!cobrir(p.g.memoria, p.g.bytes)) throw estouro{true};
+    if (!cobrir(p.g.memoria, p.g.bytes)) throw estouro::grandes;
 }
 
 void acertar_indice(programa& p) {
@@ -15,12 +15,12 @@ void acertar_indice(programa& p) {
     p.vagas_do_indice = x.marcas.capacity();
     uint64_t bytes = x.marcas.capacity() * sizeof(uint8_t) + x.chaves.capacity() * sizeof(estado_da_arvore) +
                      x.valores.capacity() * sizeof(int32_t);
-    if (!cobrir(p.memoria_do_indice, bytes)) throw estouro{true};
+    if (!cobrir(p.memoria_do_indice, bytes)) throw estouro::grandes;
 }
 
 void relatar_entradas(programa& p) {
     if (p.relato) p.relato->entradas.fetch_add(nos_por_relato, std::memory_order_relaxed);
-    if (p.parar && parou(p.parar)) throw estouro{false, true};
+    if (p.parar && parou(p.parar)) throw estouro::interrompida;
 }
 
 namespace {

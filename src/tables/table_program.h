@@ -15,13 +15,10 @@
 
 using entrada = entrada_da_tabela;
 
-// Thrown when the tables would hold more than maximo_de_entradas entries or more memory than the
-// quota gives (grandes), when a question has computed as many as it was allowed, or when the
-// run's deadline has come.
-struct estouro {
-    bool grandes;
-    bool interrompida = false;
-};
+// Thrown when a question stops before its answer: its tables would hold more than
+// maximo_de_entradas entries or more memory than the quota gives (grandes), it has computed as
+// many entries as it was allowed (orcamento), or the run's stop has come (interrompida).
+enum class estouro { grandes, orcamento, interrompida };
 
 struct programa {
     const bloco& b;
@@ -56,7 +53,7 @@ struct destino {
 constexpr uint64_t passos_por_olhada = 4096;
 
 inline void olhar_o_prazo(programa& p) {
-    if (p.parar && ++p.passos % passos_por_olhada == 0 && parou(p.parar)) throw estouro{false, true};
+    if (p.parar && ++p.passos % passos_por_olhada == 0 && parou(p.parar)) throw estouro::interrompida;
 }
 
 // The floor of 'conjunto', or -1 when no way of the table puts just those bag vertices in the part.
@@ -83,16 +80,16 @@ inline void guardar(programa& p, destino& para, estado_da_arvore estado, int32_t
     bool nova = inserir_estado(p.indice, estado, static_cast<int32_t>(para.tabela.size()), onde);
     if (p.indice.marcas.capacity() != p.vagas_do_indice) acertar_indice(p);
     if (nova) {
-        if (p.g.entradas + 1 > p.maximo_de_entradas) throw estouro{true};
-        if (++p.feitas > p.orcamento) throw estouro{false};
+        if (p.g.entradas + 1 > p.maximo_de_entradas) throw estouro::grandes;
+        if (++p.feitas > p.orcamento) throw estouro::orcamento;
         size_t antes = para.tabela.capacity();
-        para.tabela.push_back({estado, custo, de1, de2});
+        para.tabela.push_back({.estado = estado, .custo = custo, .de1 = de1, .de2 = de2});
         p.g.entradas++;
         if (para.tabela.capacity() != antes)
             acertar_bytes(p, static_cast<int64_t>((para.tabela.capacity() - antes) * sizeof(entrada)));
         if (p.feitas % nos_por_relato == 0) relatar_entradas(p);
     } else if (custo < para.tabela[onde].custo) {
-        para.tabela[onde] = {estado, custo, de1, de2};
+        para.tabela[onde] = {.estado = estado, .custo = custo, .de1 = de1, .de2 = de2};
     }
 }
 
