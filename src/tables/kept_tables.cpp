@@ -44,6 +44,60 @@ void refazer(tabelas_da_arvore& g, const decomposicao& d) {
             if (f >= 0) g.pai[f] = t;
 }
 
+// From below: the tables of the nodes above an introduction of a changed vertex go out of date.
+// Gives, per node, how many such introductions lie under it ('abaixo'), and whether any does.
+std::vector<char> marcar_de_baixo(const decomposicao& d, const conjunto& mudou, tabelas_da_arvore& g,
+                                  std::vector<int32_t>& abaixo) {
+    int32_t quantos = static_cast<int32_t>(d.nos.size());
+    std::vector<char> baixo_mudou(quantos, 0);
+    abaixo.assign(quantos, 0);
+    for (int32_t t = 0; t < quantos; t++) {
+        const no_decomposicao& no = d.nos[t];
+        bool aqui = no.tipo == tipo_no::introduz && tem(mudou.data(), no.vertice);
+        abaixo[t] = aqui;
+        for (int32_t f : {no.filho1, no.filho2})
+            if (f >= 0) {
+                baixo_mudou[t] |= baixo_mudou[f];
+                abaixo[t] += abaixo[f];
+            }
+        baixo_mudou[t] |= aqui;
+        if (baixo_mudou[t]) g.baixo_em_dia[t] = 0;
+    }
+    return baixo_mudou;
+}
+
+// From above: the tables of the nodes under one that forgets a changed vertex, or under a join
+// whose other child's table from below changed.
+void marcar_de_cima(const decomposicao& d, const conjunto& mudou, const std::vector<char>& baixo_mudou,
+                    tabelas_da_arvore& g) {
+    int32_t quantos = static_cast<int32_t>(d.nos.size());
+    std::vector<char> cima_mudou(quantos, 0);
+    for (int32_t t = quantos - 1; t >= 0; t--) {
+        int32_t pai = g.pai[t];
+        if (pai < 0) continue;
+        const no_decomposicao& acima = d.nos[pai];
+        int32_t outro = acima.tipo == tipo_no::junta ? (acima.filho1 == t ? acima.filho2 : acima.filho1) : -1;
+        cima_mudou[t] = cima_mudou[pai] || (acima.tipo == tipo_no::esquece && tem(mudou.data(), acima.vertice)) ||
+                        (outro >= 0 && baixo_mudou[outro]);
+        if (cima_mudou[t]) g.cima_em_dia[t] = 0;
+    }
+}
+
+// The lowest node with all 'todos' introductions of changed vertices under it.
+int32_t acima_de_todas(const decomposicao& d, const std::vector<int32_t>& abaixo, int32_t todos) {
+    int32_t t = static_cast<int32_t>(d.nos.size()) - 1;
+    for (bool desceu = true; desceu;) {
+        desceu = false;
+        for (int32_t f : {d.nos[t].filho1, d.nos[t].filho2})
+            if (f >= 0 && abaixo[f] == todos) {
+                t = f;
+                desceu = true;
+                break;
+            }
+    }
+    return t;
+}
+
 }  // namespace
 
 void contar_cortes(programa& p) {
@@ -65,9 +119,8 @@ void contar_cortes(programa& p) {
 
 int32_t marcar_mudados(programa& p, const pergunta& q) {
     const bloco& b = p.b;
-    const decomposicao& d = p.d;
     tabelas_da_arvore& g = p.g;
-    int32_t quantos = static_cast<int32_t>(d.nos.size()), w = b.grafo.w;
+    int32_t quantos = static_cast<int32_t>(p.d.nos.size()), w = b.grafo.w;
     conjunto obrigatorios(w, 0), mudou(w, 0);
     bool livre = true;
     for (int32_t k = 0; k < w; k++) {
@@ -77,57 +130,20 @@ int32_t marcar_mudados(programa& p, const pergunta& q) {
     // Tables built under a cap hold every way that a part within a lower cap can take, so only a
     // higher cap builds them afresh.
     bool tudo = g.situacao == vazias || q.teto > g.teto || static_cast<int32_t>(g.de_baixo.size()) != quantos;
-    if (!tudo)
+    if (tudo) refazer(g, p.d);
+    else
         for (int32_t k = 0; k < w; k++)
             mudou[k] = (obrigatorios[k] ^ g.obrigatorios[k]) | (q.pedido.fora[k] ^ g.fora[k]);
-    if (tudo) refazer(g, d);
     g.teto = q.teto;
     passar(g, ao_perguntar(g.situacao, tudo, livre));
     g.obrigatorios = std::move(obrigatorios);
     g.fora = q.pedido.fora;
-    // From below: the nodes above an introduction of a changed vertex. The number of them under
-    // each node tells the lowest node above all of them.
-    std::vector<char> baixo_mudou(quantos, 0);
-    std::vector<int32_t> abaixo(quantos, 0);
-    int32_t todos = 0;
-    for (int32_t t = 0; t < quantos; t++) {
-        const no_decomposicao& no = d.nos[t];
-        bool aqui = no.tipo == tipo_no::introduz && tem(mudou.data(), no.vertice);
-        todos += aqui;
-        abaixo[t] = aqui;
-        for (int32_t f : {no.filho1, no.filho2})
-            if (f >= 0) {
-                baixo_mudou[t] |= baixo_mudou[f];
-                abaixo[t] += abaixo[f];
-            }
-        baixo_mudou[t] |= aqui;
-        if (baixo_mudou[t]) g.baixo_em_dia[t] = 0;
-    }
-    // From above: the nodes under one that forgets a changed vertex, or under a join whose other
-    // child's table from below changed.
-    std::vector<char> cima_mudou(quantos, 0);
-    for (int32_t t = quantos - 1; t >= 0; t--) {
-        int32_t pai = g.pai[t];
-        if (pai < 0) continue;
-        const no_decomposicao& acima = d.nos[pai];
-        int32_t outro = acima.tipo == tipo_no::junta ? (acima.filho1 == t ? acima.filho2 : acima.filho1) : -1;
-        cima_mudou[t] = cima_mudou[pai] || (acima.tipo == tipo_no::esquece && tem(mudou.data(), acima.vertice)) ||
-                        (outro >= 0 && baixo_mudou[outro]);
-        if (cima_mudou[t]) g.cima_em_dia[t] = 0;
-    }
+    std::vector<int32_t> abaixo;
+    marcar_de_cima(p.d, mudou, marcar_de_baixo(p.d, mudou, g, abaixo), g);
     if (tudo) return quantos - 1;
+    int32_t todos = abaixo[quantos - 1];
     if (todos == 0 && g.ultimo >= 0) return g.ultimo;
-    int32_t t = quantos - 1;
-    for (bool desceu = true; desceu;) {
-        desceu = false;
-        for (int32_t f : {d.nos[t].filho1, d.nos[t].filho2})
-            if (f >= 0 && abaixo[f] == todos) {
-                t = f;
-                desceu = true;
-                break;
-            }
-    }
-    return t;
+    return acima_de_todas(p.d, abaixo, todos);
 }
 
 void completar_se_puder(programa& p, int32_t teto) {

@@ -1,7 +1,9 @@
 // The memory that a block's kept tables take from the run's quota. The reservation lives with the
 // tables it pays for, so that it goes back however they go: destroyed, or assigned over (the
 // search resets a block's tables with 'tabelas = tabelas_da_arvore{}'), and a copy pays for its
-// own arrays. The quota must outlive every reservation taken from it.
+// own arrays. The quota must outlive every reservation taken from it. What is paid for: the
+// tables' and floors' arrays by their capacity, and the index of the table being built; the
+// short-lived arrays of one join or one floor are not.
 #pragma once
 
 #include <cstdint>
