@@ -49,7 +49,9 @@ void construir_de_baixo(programa& p, int32_t t) {
         case tipo_no::folha: guardar(p, para, 0, 0, -1, -1); break;
         case tipo_no::introduz: introduzir(p, baixo[no.filho1], no.saco, no.vertice, para); break;
         case tipo_no::esquece: esquecer(p, baixo[no.filho1], p.d.nos[no.filho1].saco, no.vertice, para); break;
-        case tipo_no::junta: juntar(p, baixo[no.filho1], baixo[no.filho2], static_cast<int32_t>(no.saco.size()), para); break;
+        case tipo_no::junta:
+            juntar(p, baixo[no.filho1], baixo[no.filho2], static_cast<int32_t>(no.saco.size()), para);
+            break;
     }
     podar(p, baixo[t], static_cast<int32_t>(no.saco.size()));
     registrar_piso(p, baixo[t], static_cast<int32_t>(no.saco.size()), p.g.piso_de_baixo[t]);
