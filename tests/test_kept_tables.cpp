@@ -233,6 +233,44 @@ TEST(TabelasGuardadas, ACotaPagaAsTabelasEReveTudoQuandoVao) {
     }
 }
 
+// What the arrays of a block's tables and floors hold.
+uint64_t bytes_das_tabelas(const tabelas_da_arvore& t) {
+    uint64_t bytes = 0;
+    for (const auto* lado : {&t.de_baixo, &t.de_cima})
+        for (const std::vector<entrada_da_tabela>& tabela : *lado)
+            bytes += tabela.capacity() * sizeof(entrada_da_tabela);
+    for (const auto* lado : {&t.piso_de_baixo, &t.piso_de_cima})
+        for (const piso_da_tabela& piso : *lado) bytes += piso.por_conjunto.capacity() * sizeof(uint32_t);
+    return bytes;
+}
+
+// Over questions that rebuild the tables (a cap that rises) or some of them (a condition), the
+// quota holds what the tables hold, and at most a chunk or two more.
+TEST(TabelasGuardadas, ACotaAcompanhaAsTabelasDePerguntaEmPergunta) {
+    bloco b = bloco_de_grade(6, 20);
+    estatisticas contagem;
+    tabelas_da_arvore sem_cota;
+    int32_t k = perguntar(b, sem_cota, contagem).tamanho;
+    constexpr int64_t muita = INT64_C(1) << 40;
+    cota_de_memoria cota;
+    cota.livre = muita;
+    tabelas_da_arvore tabelas;
+    condicoes nenhuma{conjunto(b.grafo.w, 0), conjunto(b.grafo.w, 0)}, uma = nenhuma;
+    por(uma.fora.data(), b.grafo.n / 2);
+    struct caso {
+        const condicoes& pedido;
+        int32_t teto;
+    } casos[] = {{nenhuma, k}, {nenhuma, k + 3}, {uma, k + 3}, {nenhuma, k}, {uma, b.grafo.n}};
+    for (const caso& c : casos) {
+        resolver_por_arvore(b, b.arvore, {c.pedido, c.teto, procura::menor}, contagem, tabelas, UINT64_MAX, nullptr,
+                            limites{}.maximo_de_entradas, &cota);
+        uint64_t tomados = static_cast<uint64_t>(muita - cota.livre);
+        EXPECT_EQ(tabelas.bytes, bytes_das_tabelas(tabelas)) << c.teto;
+        EXPECT_GE(tomados, tabelas.bytes) << c.teto;
+        EXPECT_LE(tomados, tabelas.bytes + 2 * bytes_por_pedaco) << c.teto;
+    }
+}
+
 // The entries computed reach the run's progress, in whole batches.
 TEST(TabelasGuardadas, AsEntradasAparecemNoAndamento) {
     bloco b = bloco_de_grade(6, 20);
