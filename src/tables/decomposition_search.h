@@ -47,7 +47,7 @@ enum class situacao_das_tabelas : int8_t {
 // two questions about one block from running at once.
 struct tabelas_da_arvore {
     situacao_das_tabelas situacao = situacao_das_tabelas::vazias;
-    bool grandes_demais = false;  // situacao == grandes_demais, for the caller; set only with it
+    bool grandes_demais = false;  // desistiram(): kept until the caller reads that; set only with situacao
     int32_t teto = 0;             // the lowest cap that some table held was built under
     conjunto obrigatorios, fora;  // the conditions that the tables held were built under
     std::vector<int32_t> pai;  // per node: its parent, -1 at the root
@@ -61,6 +61,9 @@ struct tabelas_da_arvore {
     uint64_t bytes = 0;          // what the arrays of the tables and floors hold, by their capacity
     reserva_de_memoria memoria;  // and what the run's quota has given for them
 };
+
+// Whether the block's tables have given up for good: its questions go to branch and bound.
+inline bool desistiram(const tabelas_da_arvore& g) { return g.situacao == situacao_das_tabelas::grandes_demais; }
 
 // 'd' is b's decomposition, and must not be empty. Always gives the smallest part within the cap, whatever q.alvo
 // asks: the tables hold every size anyway. 'desistiu' after computing 'orcamento' entries, with

@@ -15,9 +15,6 @@ inline bool deixam_pisos(situacao_das_tabelas s) {
     return s == situacao_das_tabelas::sem_condicoes || s == situacao_das_tabelas::completas_sem_condicoes;
 }
 
-// Whether the tables have given up for good.
-inline bool desistiram(const tabelas_da_arvore& g) { return g.situacao == situacao_das_tabelas::grandes_demais; }
-
 // Per node: the block's cut vertices in no bag at or below it, and those forgotten below it.
 void contar_cortes(programa& p);
 
