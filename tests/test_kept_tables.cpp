@@ -2,7 +2,11 @@
 // conditions of the one before, answered over the same tables, against the branch and bound. And
 // faults planted in the tables, which the same comparison must catch, so that it can be trusted.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -90,6 +94,21 @@ TEST(TabelasGuardadas, CadaPerguntaDaSequenciaConcordaComABusca) {
     }
 }
 
+// Whether 'concordam' finds the answers wrong, or the process stops: in an assertion build the
+// tables certify every part they give, and a planted fault may stop them first. Asked in a child
+// process, so that only it stops.
+bool apanhada(const std::function<bool()>& concordam) {
+    fflush(nullptr);
+    pid_t filho = fork();
+    if (filho == 0) {
+        if (!freopen("/dev/null", "w", stderr)) _exit(2);
+        _exit(concordam() ? 0 : 1);
+    }
+    int estado = 0;
+    waitpid(filho, &estado, 0);
+    return !WIFEXITED(estado) || WEXITSTATUS(estado) != 0;
+}
+
 // Each fault, planted after a question, must make the answer to the next one disagree.
 enum class falha { custo_menor, tabela_vazia, condicoes_esquecidas, piso_alto };
 
@@ -141,11 +160,126 @@ TEST(TabelasGuardadas, FalhasPlantadasSaoApanhadas) {
             // with its own smallest size as the cap first.
             int32_t justo = resolver_por_busca(b, {proximo, b.grafo.n, procura::menor}, opcoes_busca{}, UINT64_MAX,
                                                contagem).tamanho;
-            apanhadas += !concorda(b, {proximo, std::min(justo, teto), procura::qualquer}, tabelas) ||
-                         !concorda(b, {proximo, teto, procura::qualquer}, tabelas);
+            apanhadas += apanhada([&] {
+                return concorda(b, {proximo, std::min(justo, teto), procura::qualquer}, tabelas) &&
+                       concorda(b, {proximo, teto, procura::qualquer}, tabelas);
+            });
         }
         EXPECT_GE(apanhadas * 2, tentativas) << "fault " << static_cast<int>(f);
     }
+}
+
+// The one block of a grid, decomposed.
+bloco bloco_de_grade(int32_t linhas, int32_t colunas) {
+    arestas lista;
+    for (int32_t v = 0; v < linhas * colunas; v++) {
+        if ((v + 1) % colunas) lista.push_back({v, v + 1});
+        if (v + colunas < linhas * colunas) lista.push_back({v, v + colunas});
+    }
+    std::vector<bloco> blocos;
+    std::vector<char> corte;
+    separar_blocos(montar_grafo(linhas * colunas, lista), blocos, corte);
+    decompor(blocos[0], limites{}.maior_saco, blocos[0].arvore);
+    return std::move(blocos[0]);
+}
+
+resposta perguntar(const bloco& b, tabelas_da_arvore& tabelas, estatisticas& contagem,
+                   cota_de_memoria* memoria = nullptr, andamento* relato = nullptr) {
+    condicoes nenhuma{conjunto(b.grafo.w, 0), conjunto(b.grafo.w, 0)};
+    return resolver_por_arvore(b, b.arvore, {nenhuma, b.grafo.n, procura::menor}, contagem, tabelas, UINT64_MAX,
+                               nullptr, limites{}.maximo_de_entradas, memoria, relato);
+}
+
+// The quota pays for the tables while they are held and gets all of it back however they go
+// (assigned over, destroyed; a copy pays for its own); a question that it cannot pay for gives
+// up for good, as when the machine runs out.
+TEST(TabelasGuardadas, ACotaPagaAsTabelasEReveTudoQuandoVao) {
+    bloco b = bloco_de_grade(6, 20);
+    ASSERT_FALSE(b.arvore.nos.empty());
+    estatisticas contagem;
+    tabelas_da_arvore sem_cota;
+    resposta esperada = perguntar(b, sem_cota, contagem);
+    ASSERT_EQ(esperada.fim, desfecho::achou);
+    constexpr int64_t muita = INT64_C(1) << 40;
+    cota_de_memoria cota;
+    cota.livre = muita;
+    int64_t tomados = 0;
+    {
+        tabelas_da_arvore tabelas;
+        resposta r = perguntar(b, tabelas, contagem, &cota);
+        EXPECT_EQ(r.tamanho, esperada.tamanho);
+        EXPECT_EQ(r.parte, esperada.parte);
+        tomados = muita - cota.livre;
+        EXPECT_GE(static_cast<uint64_t>(tomados), tabelas.entradas * sizeof(entrada_da_tabela));
+        EXPECT_GT(tomados, static_cast<int64_t>(bytes_por_pedaco));
+        tabelas_da_arvore copia = tabelas;
+        EXPECT_EQ(muita - cota.livre, 2 * tomados);
+        copia = tabelas_da_arvore{};
+        EXPECT_EQ(muita - cota.livre, tomados);
+        copia = tabelas;
+        EXPECT_EQ(muita - cota.livre, 2 * tomados);
+    }
+    EXPECT_EQ(cota.livre, muita);
+    // Too little for the index of the first table, and for half of the tables.
+    for (int64_t pouca : {INT64_C(0), tomados / 2}) {
+        cota.livre = pouca;
+        tabelas_da_arvore tabelas;
+        EXPECT_EQ(perguntar(b, tabelas, contagem, &cota).fim, desfecho::desistiu) << pouca;
+        EXPECT_TRUE(tabelas.grandes_demais) << pouca;
+        EXPECT_EQ(cota.livre, pouca);
+        cota.livre = muita;
+        EXPECT_EQ(perguntar(b, tabelas, contagem, &cota).fim, desfecho::desistiu) << pouca;
+        EXPECT_EQ(cota.livre, muita);
+    }
+}
+
+// What the arrays of a block's tables and floors hold.
+uint64_t bytes_das_tabelas(const tabelas_da_arvore& t) {
+    uint64_t bytes = 0;
+    for (const auto* lado : {&t.de_baixo, &t.de_cima})
+        for (const std::vector<entrada_da_tabela>& tabela : *lado)
+            bytes += tabela.capacity() * sizeof(entrada_da_tabela);
+    for (const auto* lado : {&t.piso_de_baixo, &t.piso_de_cima})
+        for (const piso_da_tabela& piso : *lado) bytes += piso.por_conjunto.capacity() * sizeof(uint32_t);
+    return bytes;
+}
+
+// Over questions that rebuild the tables (a cap that rises) or some of them (a condition), the
+// quota holds what the tables hold, and at most a chunk or two more.
+TEST(TabelasGuardadas, ACotaAcompanhaAsTabelasDePerguntaEmPergunta) {
+    bloco b = bloco_de_grade(6, 20);
+    estatisticas contagem;
+    tabelas_da_arvore sem_cota;
+    int32_t k = perguntar(b, sem_cota, contagem).tamanho;
+    constexpr int64_t muita = INT64_C(1) << 40;
+    cota_de_memoria cota;
+    cota.livre = muita;
+    tabelas_da_arvore tabelas;
+    condicoes nenhuma{conjunto(b.grafo.w, 0), conjunto(b.grafo.w, 0)}, uma = nenhuma;
+    por(uma.fora.data(), b.grafo.n / 2);
+    struct caso {
+        const condicoes& pedido;
+        int32_t teto;
+    } casos[] = {{nenhuma, k}, {nenhuma, k + 3}, {uma, k + 3}, {nenhuma, k}, {uma, b.grafo.n}};
+    for (const caso& c : casos) {
+        resolver_por_arvore(b, b.arvore, {c.pedido, c.teto, procura::menor}, contagem, tabelas, UINT64_MAX, nullptr,
+                            limites{}.maximo_de_entradas, &cota);
+        uint64_t tomados = static_cast<uint64_t>(muita - cota.livre);
+        EXPECT_EQ(tabelas.bytes, bytes_das_tabelas(tabelas)) << c.teto;
+        EXPECT_GE(tomados, tabelas.bytes) << c.teto;
+        EXPECT_LE(tomados, tabelas.bytes + 2 * bytes_por_pedaco) << c.teto;
+    }
+}
+
+// The entries computed reach the run's progress, in whole batches.
+TEST(TabelasGuardadas, AsEntradasAparecemNoAndamento) {
+    bloco b = bloco_de_grade(6, 20);
+    estatisticas contagem;
+    tabelas_da_arvore tabelas;
+    andamento relato;
+    ASSERT_EQ(perguntar(b, tabelas, contagem, nullptr, &relato).fim, desfecho::achou);
+    EXPECT_GT(contagem.entradas, nos_por_relato);
+    EXPECT_EQ(relato.entradas, contagem.entradas / nos_por_relato * nos_por_relato);
 }
 
 // Large narrow blocks go to their tables before any search, for every question of the rebuild:
