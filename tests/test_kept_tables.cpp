@@ -16,9 +16,9 @@ namespace {
 
 // Whether the answer over the tables equals the branch and bound's, with a part that meets the
 // question and is a connected dominating set of the block.
-bool concorda(const bloco& b, const pergunta& q, tabelas_da_arvore& tabelas) {
+bool concorda(const bloco& b, const decomposicao& arvore, const pergunta& q, tabelas_da_arvore& tabelas) {
     estatisticas contagem;
-    resposta pela_arvore = resolver_por_arvore(b, b.arvore, q, contagem, tabelas);
+    resposta pela_arvore = resolver_por_arvore(b, arvore, q, contagem, tabelas);
     resposta pela_busca = resolver_por_busca(b, {q.pedido, q.teto, procura::menor}, opcoes_busca{}, UINT64_MAX, contagem);
     if (pela_arvore.fim != pela_busca.fim) return false;
     if (pela_arvore.fim != desfecho::achou) return true;
@@ -49,8 +49,8 @@ void mudar_um(const bloco& b, condicoes& pedido, std::mt19937_64& gerador) {
 }
 
 // The blocks of generated graphs whose decomposition has a bag of 'largura' vertices or more.
-std::vector<bloco> blocos_largos(int32_t quantos, int32_t largura, std::mt19937_64& gerador) {
-    std::vector<bloco> achados;
+std::vector<bloco_decomposto> blocos_largos(int32_t quantos, int32_t largura, std::mt19937_64& gerador) {
+    std::vector<bloco_decomposto> achados;
     while (static_cast<int32_t>(achados.size()) < quantos) {
         int32_t n = 20 + static_cast<int32_t>(gerador() % 16);
         grafo_bits grafo = esparso(n, largura * 6, gerador);
@@ -59,11 +59,12 @@ std::vector<bloco> blocos_largos(int32_t quantos, int32_t largura, std::mt19937_
         separar_blocos(grafo, blocos, corte);
         for (bloco& b : blocos) {
             if (b.vertices.size() < 8) continue;
-            decompor(b, limites{}.maior_saco, b.arvore);
+            decomposicao arvore;
+            decompor(b, limites{}.maior_saco, arvore);
             size_t maior = 0;
-            for (const no_decomposicao& no : b.arvore.nos) maior = std::max(maior, no.saco.size());
+            for (const no_decomposicao& no : arvore.nos) maior = std::max(maior, no.saco.size());
             if (maior >= static_cast<size_t>(largura) && maior <= static_cast<size_t>(largura) + 3)
-                if (static_cast<int32_t>(achados.size()) < quantos) achados.push_back(std::move(b));
+                if (static_cast<int32_t>(achados.size()) < quantos) achados.push_back({std::move(b), std::move(arvore)});
         }
     }
     return achados;
@@ -72,19 +73,19 @@ std::vector<bloco> blocos_largos(int32_t quantos, int32_t largura, std::mt19937_
 TEST(TabelasGuardadas, CadaPerguntaDaSequenciaConcordaComABusca) {
     std::mt19937_64 gerador(20261220);
     for (int32_t largura : {4, 7, 10, 13}) {
-        for (bloco& b : blocos_largos(4, largura, gerador)) {
+        for (auto& [b, arvore] : blocos_largos(4, largura, gerador)) {
             tabelas_da_arvore tabelas;
             condicoes pedido{conjunto(b.grafo.w, 0), conjunto(b.grafo.w, 0)};
             estatisticas contagem;
             // The smallest size, then questions at it and one above, as the rebuild asks them.
-            int32_t menor = resolver_por_arvore(b, b.arvore, {pedido, b.grafo.n, procura::menor}, contagem, tabelas).tamanho;
+            int32_t menor = resolver_por_arvore(b, arvore, {pedido, b.grafo.n, procura::menor}, contagem, tabelas).tamanho;
             for (int32_t vez = 0; vez < 30; vez++) {
                 int32_t mudancas = 1 + static_cast<int32_t>(gerador() % 3);
                 for (int32_t k = 0; k < mudancas; k++) mudar_um(b, pedido, gerador);
                 int32_t teto = menor + (vez >= 20);
                 std::ostringstream origem;
                 origem << "bag of " << largura << "+, block of " << b.grafo.n << ", question " << vez;
-                ASSERT_TRUE(concorda(b, {pedido, teto, procura::qualquer}, tabelas)) << origem.str();
+                ASSERT_TRUE(concorda(b, arvore, {pedido, teto, procura::qualquer}, tabelas)) << origem.str();
             }
         }
     }
@@ -120,16 +121,16 @@ TEST(TabelasGuardadas, FalhasPlantadasSaoApanhadas) {
     std::mt19937_64 gerador(20261221);
     for (falha f : {falha::custo_menor, falha::tabela_vazia, falha::condicoes_esquecidas, falha::piso_alto}) {
         int32_t apanhadas = 0, tentativas = 0;
-        for (bloco& b : blocos_largos(12, 5, gerador)) {
+        for (auto& [b, arvore] : blocos_largos(12, 5, gerador)) {
             tabelas_da_arvore tabelas;
             condicoes pedido{conjunto(b.grafo.w, 0), conjunto(b.grafo.w, 0)};
             estatisticas contagem;
-            int32_t teto = resolver_por_arvore(b, b.arvore, {pedido, b.grafo.n, procura::menor}, contagem, tabelas).tamanho + 1;
-            ASSERT_TRUE(concorda(b, {pedido, teto, procura::qualquer}, tabelas));
+            int32_t teto = resolver_por_arvore(b, arvore, {pedido, b.grafo.n, procura::menor}, contagem, tabelas).tamanho + 1;
+            ASSERT_TRUE(concorda(b, arvore, {pedido, teto, procura::qualquer}, tabelas));
             // Ruling out a member of the smallest part found forces another part, which the one
             // member more that the cap allows makes likely.
             condicoes proximo = pedido;
-            resposta antes = resolver_por_arvore(b, b.arvore, {pedido, teto, procura::qualquer}, contagem, tabelas);
+            resposta antes = resolver_por_arvore(b, arvore, {pedido, teto, procura::qualquer}, contagem, tabelas);
             for (int32_t v = 0; v < b.grafo.n; v++)
                 if (tem(antes.parte.data(), v) && !tem(b.cortes.data(), v)) {
                     por(proximo.fora.data(), v);
@@ -141,8 +142,8 @@ TEST(TabelasGuardadas, FalhasPlantadasSaoApanhadas) {
             // with its own smallest size as the cap first.
             int32_t justo = resolver_por_busca(b, {proximo, b.grafo.n, procura::menor}, opcoes_busca{}, UINT64_MAX,
                                                contagem).tamanho;
-            apanhadas += !concorda(b, {proximo, std::min(justo, teto), procura::qualquer}, tabelas) ||
-                         !concorda(b, {proximo, teto, procura::qualquer}, tabelas);
+            apanhadas += !concorda(b, arvore, {proximo, std::min(justo, teto), procura::qualquer}, tabelas) ||
+                         !concorda(b, arvore, {proximo, teto, procura::qualquer}, tabelas);
         }
         EXPECT_GE(apanhadas * 2, tentativas) << "fault " << static_cast<int>(f);
     }
