@@ -197,7 +197,7 @@ void preparar_blocos(busca& s) {
     std::vector<char> conhecido = conjunto_conhecido(s);
     std::vector<int32_t> tetos = tetos_conhecidos(s.blocos, conhecido);
     s.provas_feitas.acima = s.opcoes.parar;
-    limites_ao_lado ao_lado{{}, s.provas_feitas};
+    limites_ao_lado ao_lado{.fio = {}, .feitas = s.provas_feitas};
     if (s.opcoes.relato && !conhecido.empty()) lancar_limites(s, tetos, ao_lado);
     // Smallest blocks first: each is settled on its own, so the order changes no answer, but a
     // deadline then finds as many blocks settled as it can.

@@ -7,6 +7,7 @@
 // (first_proofs.cpp), then each next member is the smallest candidate c for which some set of
 // size k contains the members so far and c and none of the vertices passed over (rebuild.cpp).
 #include <algorithm>
+#include <new>
 #include <thread>
 
 #include "partial_answer.h"
@@ -62,6 +63,18 @@ bool algum_sem_prova(const busca& s) {
     return std::find(s.otimo.begin(), s.otimo.end(), sem_prova) != s.otimo.end();
 }
 
+// The rebuild; with a deadline, out of memory it gives up as a stop does, since the set of the
+// smallest size is known already.
+bool reconstruir_ou_desistir(busca& s, int32_t* resultado, int32_t& menor) {
+    try {
+        return reconstruir(s, resultado, menor);
+    } catch (const std::bad_alloc&) {
+        if (!s.opcoes.relato) throw;
+        s.motivos.fetch_or(por_memoria, std::memory_order_relaxed);
+        return false;
+    }
+}
+
 // Every block is settled: the set of their parts is a smallest one, and the answer until the
 // rebuild ends; then the rebuild, unless the run stops first.
 fim_da_busca responder(busca& s, int32_t* resultado, int32_t& menor) {
@@ -78,13 +91,12 @@ fim_da_busca responder(busca& s, int32_t* resultado, int32_t& menor) {
         s.opcoes.relato->limite_inferior = tamanho;
     }
     menor = tamanho;
-    if (!reconstruir(s, resultado, menor)) {
-        // The known set is a smallest one, whatever the questions asked meanwhile.
-        fim.completa = false;
-        fim.motivos = motivos_do_fim(s);
-        combinar_partes(s.blocos, s.corte, s.otimo, s.testemunha, nullptr, global);
-        registrar_conjunto(global, n, menor, resultado);
-    }
+    if (reconstruir_ou_desistir(s, resultado, menor)) return fim;
+    // The known set is a smallest one, whatever the questions asked meanwhile.
+    fim.completa = false;
+    fim.motivos = motivos_do_fim(s);
+    combinar_partes(s.blocos, s.corte, s.otimo, s.testemunha, nullptr, global);
+    registrar_conjunto(global, n, menor, resultado);
     return fim;
 }
 

@@ -20,6 +20,7 @@ struct fim_da_busca {
 // the search is always complete. When it stops, the set recorded is the smallest that the
 // settled blocks make with the best set known (opcoes.relato), or none when some block is
 // unsettled and there is no such set. With a deadline (opcoes.relato), a block whose memory runs
-// out is left unsettled alone; without one, std::bad_alloc leaves the search.
+// out is left unsettled alone, and a rebuild out of memory ends as at a stop; without one,
+// std::bad_alloc leaves the search.
 fim_da_busca dominacao_com(int32_t n, const grafo_bits& grafo, const opcoes_busca& opcoes, int32_t& menor,
                            int32_t* resultado, estatisticas& contagem);
