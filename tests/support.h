@@ -6,10 +6,18 @@
 #include <utility>
 #include <vector>
 
+#include "blocks.h"
+#include "decomposition.h"
 #include "references.h"
 #include "search.h"
 
 using arestas = std::vector<std::pair<int32_t, int32_t>>;
+
+// A block with its decomposition (empty when it is too wide), for the tests of its tables.
+struct bloco_decomposto {
+    bloco b;
+    decomposicao arvore;
+};
 
 inline grafo_bits montar_grafo(int32_t n, const arestas& lista) {
     grafo_bits grafo;

@@ -16,12 +16,16 @@
 namespace {
 
 // The blocks of a connected graph, each with its decomposition when it is narrow enough.
-std::vector<bloco> blocos_de(const grafo_bits& grafo) {
+std::vector<bloco_decomposto> blocos_de(const grafo_bits& grafo) {
     std::vector<bloco> blocos;
     std::vector<char> corte;
     separar_blocos(grafo, blocos, corte);
-    for (bloco& b : blocos) decompor(b, limites{}.maior_saco, b.arvore);
-    return blocos;
+    std::vector<bloco_decomposto> decompostos;
+    for (bloco& b : blocos) {
+        decompostos.push_back({std::move(b), {}});
+        decompor(decompostos.back().b, limites{}.maior_saco, decompostos.back().arvore);
+    }
+    return decompostos;
 }
 
 // The part meets the question: it holds the cut vertices and those asked for, avoids those ruled
@@ -73,12 +77,12 @@ void comparar_em_comum(const bloco& b, const condicoes& pedido, int32_t k, equip
     EXPECT_EQ(nao.fim, desfecho::nenhuma) << origem;
 }
 
-void comparar_bloco(const bloco& b, const condicoes& pedido, equipe& trabalho, const std::string& origem) {
+void comparar_bloco(const bloco& b, const decomposicao& arvore, const condicoes& pedido, equipe& trabalho, const std::string& origem) {
     int32_t m = b.grafo.n;
     estatisticas contagem;
     pergunta q{pedido, m, procura::menor};
     tabelas_da_arvore tabelas;
-    resposta pela_arvore = resolver_por_arvore(b, b.arvore, q, contagem, tabelas);
+    resposta pela_arvore = resolver_por_arvore(b, arvore, q, contagem, tabelas);
     resposta pela_busca = resolver_por_busca(b, q, opcoes_busca{}, UINT64_MAX, contagem);
     ASSERT_EQ(pela_arvore.fim, pela_busca.fim) << origem;
     if (pela_arvore.fim != desfecho::achou) return;
@@ -87,9 +91,9 @@ void comparar_bloco(const bloco& b, const condicoes& pedido, equipe& trabalho, c
     ASSERT_NO_FATAL_FAILURE(verificar_parte(b, pedido, pela_busca.parte, pela_busca.tamanho)) << origem;
     // Just below the smallest size there is nothing; at it, a part of that size.
     int32_t k = pela_arvore.tamanho;
-    EXPECT_EQ(resolver_por_arvore(b, b.arvore, {pedido, k - 1, procura::menor}, contagem, tabelas).fim, desfecho::nenhuma)
+    EXPECT_EQ(resolver_por_arvore(b, arvore, {pedido, k - 1, procura::menor}, contagem, tabelas).fim, desfecho::nenhuma)
         << origem;
-    resposta exata = resolver_por_arvore(b, b.arvore, {pedido, k, procura::menor}, contagem, tabelas);
+    resposta exata = resolver_por_arvore(b, arvore, {pedido, k, procura::menor}, contagem, tabelas);
     ASSERT_EQ(exata.fim, desfecho::achou) << origem;
     ASSERT_EQ(exata.tamanho, k) << origem;
     // A yes-or-no question gets a part within the cap from the branch and bound too.
@@ -115,8 +119,8 @@ TEST(Blocos, ArvoreEBuscaDaoOMesmoTamanho) {
         bool universal = false;
         for (int32_t v = 0; v < n; v++) universal = universal || contar(linha(grafo, v), grafo.w) == n - 1;
         if (universal) continue;
-        for (const bloco& b : blocos_de(grafo)) {
-            if (b.arvore.nos.empty() || b.vertices.size() < 3) continue;
+        for (const auto& [b, arvore] : blocos_de(grafo)) {
+            if (arvore.nos.empty() || b.vertices.size() < 3) continue;
             decompostos++;
             for (int32_t vez = 0; vez < 3; vez++) {
                 condicoes pedido = vez == 0 ? condicoes{conjunto(b.grafo.w, 0), conjunto(b.grafo.w, 0)}
@@ -124,7 +128,7 @@ TEST(Blocos, ArvoreEBuscaDaoOMesmoTamanho) {
                 std::ostringstream origem;
                 origem << "seed " << semente << ", round " << rodada << ", block of "
                        << b.vertices.size() << ", try " << vez;
-                ASSERT_NO_FATAL_FAILURE(comparar_bloco(b, pedido, trabalho, origem.str()));
+                ASSERT_NO_FATAL_FAILURE(comparar_bloco(b, arvore, pedido, trabalho, origem.str()));
             }
         }
     }
@@ -142,7 +146,7 @@ TEST(Blocos, SoOsBlocosEstreitosSaoDecompostos) {
         for (int32_t b = a + 1; b < k; b++) clique.push_back({a, b});
     for (int32_t v = 0; v < 1000; v++) anel.push_back({v, (v + 1) % 1000});
     EXPECT_TRUE(blocos_de(montar_grafo(k, clique))[0].arvore.nos.empty());
-    std::vector<bloco> ciclo = blocos_de(montar_grafo(1000, anel));
+    std::vector<bloco_decomposto> ciclo = blocos_de(montar_grafo(1000, anel));
     ASSERT_FALSE(ciclo[0].arvore.nos.empty());
     for (const no_decomposicao& no : ciclo[0].arvore.nos) EXPECT_LE(no.saco.size(), 3u);
 }

@@ -93,12 +93,13 @@ TEST(Decomposicao, EValidaEmBlocosAleatorios) {
         std::vector<char> corte;
         separar_blocos(grafo_de(n, lista), blocos, corte);
         for (bloco& b : blocos) {
-            decompor(b, limites{}.maior_saco, b.arvore);
-            if (b.arvore.nos.empty()) continue;
+            decomposicao arvore;
+            decompor(b, limites{}.maior_saco, arvore);
+            if (arvore.nos.empty()) continue;
             decompostos++;
             std::ostringstream origem;
             origem << "round " << rodada << ", block of " << b.vertices.size();
-            ASSERT_NO_FATAL_FAILURE(verificar_decomposicao(b, b.arvore)) << origem.str();
+            ASSERT_NO_FATAL_FAILURE(verificar_decomposicao(b, arvore)) << origem.str();
         }
     }
     EXPECT_GT(decompostos, 100);

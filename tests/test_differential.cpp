@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <random>
 #include <sstream>
 #include <string>
@@ -356,6 +360,44 @@ TEST_P(Diferencial, GrafosMaioresDaoOMesmoComQualquerNumeroDeNucleos) {
             ASSERT_EQ(resolver(grafo, menor, opcoes), com_um) << caso;
             ASSERT_EQ(menor, menor_um) << caso;
         }
+    }
+}
+
+// The search on its own thread; a search that does not end within a generous time has hung, and
+// the test ends the process, since a thread that never returns cannot be joined.
+std::vector<int32_t> resolver_sem_travar(const grafo_bits& grafo, int32_t& menor, const opcoes_busca& opcoes,
+                                         const std::string& caso) {
+    std::future<std::vector<int32_t>> feito =
+        std::async(std::launch::async, [&grafo, &menor, opcoes] { return resolver(grafo, menor, opcoes); });
+    if (feito.wait_for(std::chrono::seconds(120)) != std::future_status::ready) {
+        std::fprintf(stderr, "the search hung: %s\n", caso.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    return feito.get();
+}
+
+TEST_P(Diferencial, TabelasQueDesistemNaoTravamOsNucleos) {
+    // Tables that give up partway through the rebuild hand their block to a shared branch and
+    // bound, whose waiting thread runs queued questions about the same block meanwhile: no lock
+    // may be held across that wait. Every entry limit makes the tables give up at another question.
+    if (nucleos_em_teste == 1) GTEST_SKIP() << "one worker never waits for others";
+    for (auto [l, c] : {std::pair{4, 8}, {5, 6}, {3, 12}}) {
+        grafo_bits grafo = grade(l, c);
+        int32_t menor_um;
+        std::vector<int32_t> com_um = resolver(grafo, menor_um);
+        for (int32_t rodada = 0; rodada < 3; rodada++)
+            for (uint64_t maximo = 1; maximo <= 20000; maximo += maximo / 4 + 1)
+                for (uint64_t nos : {limites{}.nos_antes_da_arvore, UINT64_C(0)}) {
+                    opcoes_busca opcoes = com_os_nucleos({});
+                    opcoes.ajuste.maximo_de_entradas = maximo;
+                    opcoes.ajuste.nos_antes_da_arvore = nos;
+                    std::string caso = "grid " + std::to_string(l) + "x" + std::to_string(c) + ", entries " +
+                                       std::to_string(maximo) + ", nodes before tables " + std::to_string(nos);
+                    int32_t menor;
+                    ASSERT_EQ(resolver_sem_travar(grafo, menor, opcoes, caso), com_um) << caso;
+                    ASSERT_EQ(menor, menor_um) << caso;
+                }
     }
 }
 

@@ -20,9 +20,9 @@ namespace {
 
 // Whether the answer over the tables equals the branch and bound's, with a part that meets the
 // question and is a connected dominating set of the block.
-bool concorda(const bloco& b, const pergunta& q, tabelas_da_arvore& tabelas) {
+bool concorda(const bloco& b, const decomposicao& arvore, const pergunta& q, tabelas_da_arvore& tabelas) {
     estatisticas contagem;
-    resposta pela_arvore = resolver_por_arvore(b, b.arvore, q, contagem, tabelas);
+    resposta pela_arvore = resolver_por_arvore(b, arvore, q, contagem, tabelas);
     resposta pela_busca = resolver_por_busca(b, {q.pedido, q.teto, procura::menor}, opcoes_busca{}, UINT64_MAX, contagem);
     if (pela_arvore.fim != pela_busca.fim) return false;
     if (pela_arvore.fim != desfecho::achou) return true;
@@ -53,8 +53,8 @@ void mudar_um(const bloco& b, condicoes& pedido, std::mt19937_64& gerador) {
 }
 
 // The blocks of generated graphs whose decomposition has a bag of 'largura' vertices or more.
-std::vector<bloco> blocos_largos(int32_t quantos, int32_t largura, std::mt19937_64& gerador) {
-    std::vector<bloco> achados;
+std::vector<bloco_decomposto> blocos_largos(int32_t quantos, int32_t largura, std::mt19937_64& gerador) {
+    std::vector<bloco_decomposto> achados;
     while (static_cast<int32_t>(achados.size()) < quantos) {
         int32_t n = 20 + static_cast<int32_t>(gerador() % 16);
         grafo_bits grafo = esparso(n, largura * 6, gerador);
@@ -63,11 +63,12 @@ std::vector<bloco> blocos_largos(int32_t quantos, int32_t largura, std::mt19937_
         separar_blocos(grafo, blocos, corte);
         for (bloco& b : blocos) {
             if (b.vertices.size() < 8) continue;
-            decompor(b, limites{}.maior_saco, b.arvore);
+            decomposicao arvore;
+            decompor(b, limites{}.maior_saco, arvore);
             size_t maior = 0;
-            for (const no_decomposicao& no : b.arvore.nos) maior = std::max(maior, no.saco.size());
+            for (const no_decomposicao& no : arvore.nos) maior = std::max(maior, no.saco.size());
             if (maior >= static_cast<size_t>(largura) && maior <= static_cast<size_t>(largura) + 3)
-                if (static_cast<int32_t>(achados.size()) < quantos) achados.push_back(std::move(b));
+                if (static_cast<int32_t>(achados.size()) < quantos) achados.push_back({std::move(b), std::move(arvore)});
         }
     }
     return achados;
@@ -76,19 +77,19 @@ std::vector<bloco> blocos_largos(int32_t quantos, int32_t largura, std::mt19937_
 TEST(TabelasGuardadas, CadaPerguntaDaSequenciaConcordaComABusca) {
     std::mt19937_64 gerador(20261220);
     for (int32_t largura : {4, 7, 10, 13}) {
-        for (bloco& b : blocos_largos(4, largura, gerador)) {
+        for (auto& [b, arvore] : blocos_largos(4, largura, gerador)) {
             tabelas_da_arvore tabelas;
             condicoes pedido{conjunto(b.grafo.w, 0), conjunto(b.grafo.w, 0)};
             estatisticas contagem;
             // The smallest size, then questions at it and one above, as the rebuild asks them.
-            int32_t menor = resolver_por_arvore(b, b.arvore, {pedido, b.grafo.n, procura::menor}, contagem, tabelas).tamanho;
+            int32_t menor = resolver_por_arvore(b, arvore, {pedido, b.grafo.n, procura::menor}, contagem, tabelas).tamanho;
             for (int32_t vez = 0; vez < 30; vez++) {
                 int32_t mudancas = 1 + static_cast<int32_t>(gerador() % 3);
                 for (int32_t k = 0; k < mudancas; k++) mudar_um(b, pedido, gerador);
                 int32_t teto = menor + (vez >= 20);
                 std::ostringstream origem;
                 origem << "bag of " << largura << "+, block of " << b.grafo.n << ", question " << vez;
-                ASSERT_TRUE(concorda(b, {pedido, teto, procura::qualquer}, tabelas)) << origem.str();
+                ASSERT_TRUE(concorda(b, arvore, {pedido, teto, procura::qualquer}, tabelas)) << origem.str();
             }
         }
     }
@@ -139,16 +140,16 @@ TEST(TabelasGuardadas, FalhasPlantadasSaoApanhadas) {
     std::mt19937_64 gerador(20261221);
     for (falha f : {falha::custo_menor, falha::tabela_vazia, falha::condicoes_esquecidas, falha::piso_alto}) {
         int32_t apanhadas = 0, tentativas = 0;
-        for (bloco& b : blocos_largos(12, 5, gerador)) {
+        for (auto& [b, arvore] : blocos_largos(12, 5, gerador)) {
             tabelas_da_arvore tabelas;
             condicoes pedido{conjunto(b.grafo.w, 0), conjunto(b.grafo.w, 0)};
             estatisticas contagem;
-            int32_t teto = resolver_por_arvore(b, b.arvore, {pedido, b.grafo.n, procura::menor}, contagem, tabelas).tamanho + 1;
-            ASSERT_TRUE(concorda(b, {pedido, teto, procura::qualquer}, tabelas));
+            int32_t teto = resolver_por_arvore(b, arvore, {pedido, b.grafo.n, procura::menor}, contagem, tabelas).tamanho + 1;
+            ASSERT_TRUE(concorda(b, arvore, {pedido, teto, procura::qualquer}, tabelas));
             // Ruling out a member of the smallest part found forces another part, which the one
             // member more that the cap allows makes likely.
             condicoes proximo = pedido;
-            resposta antes = resolver_por_arvore(b, b.arvore, {pedido, teto, procura::qualquer}, contagem, tabelas);
+            resposta antes = resolver_por_arvore(b, arvore, {pedido, teto, procura::qualquer}, contagem, tabelas);
             for (int32_t v = 0; v < b.grafo.n; v++)
                 if (tem(antes.parte.data(), v) && !tem(b.cortes.data(), v)) {
                     por(proximo.fora.data(), v);
@@ -161,8 +162,8 @@ TEST(TabelasGuardadas, FalhasPlantadasSaoApanhadas) {
             int32_t justo = resolver_por_busca(b, {proximo, b.grafo.n, procura::menor}, opcoes_busca{}, UINT64_MAX,
                                                contagem).tamanho;
             apanhadas += apanhada([&] {
-                return concorda(b, {proximo, std::min(justo, teto), procura::qualquer}, tabelas) &&
-                       concorda(b, {proximo, teto, procura::qualquer}, tabelas);
+                return concorda(b, arvore, {proximo, std::min(justo, teto), procura::qualquer}, tabelas) &&
+                       concorda(b, arvore, {proximo, teto, procura::qualquer}, tabelas);
             });
         }
         EXPECT_GE(apanhadas * 2, tentativas) << "fault " << static_cast<int>(f);
@@ -170,7 +171,7 @@ TEST(TabelasGuardadas, FalhasPlantadasSaoApanhadas) {
 }
 
 // The one block of a grid, decomposed.
-bloco bloco_de_grade(int32_t linhas, int32_t colunas) {
+bloco_decomposto bloco_de_grade(int32_t linhas, int32_t colunas) {
     arestas lista;
     for (int32_t v = 0; v < linhas * colunas; v++) {
         if ((v + 1) % colunas) lista.push_back({v, v + 1});
@@ -179,14 +180,16 @@ bloco bloco_de_grade(int32_t linhas, int32_t colunas) {
     std::vector<bloco> blocos;
     std::vector<char> corte;
     separar_blocos(montar_grafo(linhas * colunas, lista), blocos, corte);
-    decompor(blocos[0], limites{}.maior_saco, blocos[0].arvore);
-    return std::move(blocos[0]);
+    bloco_decomposto g{.b = std::move(blocos[0]), .arvore = {}};
+    decompor(g.b, limites{}.maior_saco, g.arvore);
+    return g;
 }
 
-resposta perguntar(const bloco& b, tabelas_da_arvore& tabelas, estatisticas& contagem,
+resposta perguntar(const bloco_decomposto& g, tabelas_da_arvore& tabelas, estatisticas& contagem,
                    cota_de_memoria* memoria = nullptr, andamento* relato = nullptr) {
+    const bloco& b = g.b;
     condicoes nenhuma{conjunto(b.grafo.w, 0), conjunto(b.grafo.w, 0)};
-    return resolver_por_arvore(b, b.arvore, {nenhuma, b.grafo.n, procura::menor}, contagem, tabelas, UINT64_MAX,
+    return resolver_por_arvore(b, g.arvore, {nenhuma, b.grafo.n, procura::menor}, contagem, tabelas, UINT64_MAX,
                                nullptr, limites{}.maximo_de_entradas, memoria, relato);
 }
 
@@ -194,11 +197,11 @@ resposta perguntar(const bloco& b, tabelas_da_arvore& tabelas, estatisticas& con
 // (assigned over, destroyed; a copy pays for its own); a question that it cannot pay for gives
 // up for good, as when the machine runs out.
 TEST(TabelasGuardadas, ACotaPagaAsTabelasEReveTudoQuandoVao) {
-    bloco b = bloco_de_grade(6, 20);
-    ASSERT_FALSE(b.arvore.nos.empty());
+    bloco_decomposto g = bloco_de_grade(6, 20);
+    ASSERT_FALSE(g.arvore.nos.empty());
     estatisticas contagem;
     tabelas_da_arvore sem_cota;
-    resposta esperada = perguntar(b, sem_cota, contagem);
+    resposta esperada = perguntar(g, sem_cota, contagem);
     ASSERT_EQ(esperada.fim, desfecho::achou);
     constexpr int64_t muita = INT64_C(1) << 40;
     cota_de_memoria cota;
@@ -206,7 +209,7 @@ TEST(TabelasGuardadas, ACotaPagaAsTabelasEReveTudoQuandoVao) {
     int64_t tomados = 0;
     {
         tabelas_da_arvore tabelas;
-        resposta r = perguntar(b, tabelas, contagem, &cota);
+        resposta r = perguntar(g, tabelas, contagem, &cota);
         EXPECT_EQ(r.tamanho, esperada.tamanho);
         EXPECT_EQ(r.parte, esperada.parte);
         tomados = muita - cota.livre;
@@ -224,11 +227,11 @@ TEST(TabelasGuardadas, ACotaPagaAsTabelasEReveTudoQuandoVao) {
     for (int64_t pouca : {INT64_C(0), tomados / 2}) {
         cota.livre = pouca;
         tabelas_da_arvore tabelas;
-        EXPECT_EQ(perguntar(b, tabelas, contagem, &cota).fim, desfecho::desistiu) << pouca;
-        EXPECT_TRUE(tabelas.grandes_demais) << pouca;
+        EXPECT_EQ(perguntar(g, tabelas, contagem, &cota).fim, desfecho::desistiu) << pouca;
+        EXPECT_TRUE(desistiram(tabelas)) << pouca;
         EXPECT_EQ(cota.livre, pouca);
         cota.livre = muita;
-        EXPECT_EQ(perguntar(b, tabelas, contagem, &cota).fim, desfecho::desistiu) << pouca;
+        EXPECT_EQ(perguntar(g, tabelas, contagem, &cota).fim, desfecho::desistiu) << pouca;
         EXPECT_EQ(cota.livre, muita);
     }
 }
@@ -247,10 +250,11 @@ uint64_t bytes_das_tabelas(const tabelas_da_arvore& t) {
 // Over questions that rebuild the tables (a cap that rises) or some of them (a condition), the
 // quota holds what the tables hold, and at most a chunk or two more.
 TEST(TabelasGuardadas, ACotaAcompanhaAsTabelasDePerguntaEmPergunta) {
-    bloco b = bloco_de_grade(6, 20);
+    bloco_decomposto g = bloco_de_grade(6, 20);
+    const bloco& b = g.b;
     estatisticas contagem;
     tabelas_da_arvore sem_cota;
-    int32_t k = perguntar(b, sem_cota, contagem).tamanho;
+    int32_t k = perguntar(g, sem_cota, contagem).tamanho;
     constexpr int64_t muita = INT64_C(1) << 40;
     cota_de_memoria cota;
     cota.livre = muita;
@@ -262,7 +266,7 @@ TEST(TabelasGuardadas, ACotaAcompanhaAsTabelasDePerguntaEmPergunta) {
         int32_t teto;
     } casos[] = {{nenhuma, k}, {nenhuma, k + 3}, {uma, k + 3}, {nenhuma, k}, {uma, b.grafo.n}};
     for (const caso& c : casos) {
-        resolver_por_arvore(b, b.arvore, {c.pedido, c.teto, procura::menor}, contagem, tabelas, UINT64_MAX, nullptr,
+        resolver_por_arvore(b, g.arvore, {c.pedido, c.teto, procura::menor}, contagem, tabelas, UINT64_MAX, nullptr,
                             limites{}.maximo_de_entradas, &cota);
         uint64_t tomados = static_cast<uint64_t>(muita - cota.livre);
         EXPECT_EQ(tabelas.bytes, bytes_das_tabelas(tabelas)) << c.teto;
@@ -273,11 +277,11 @@ TEST(TabelasGuardadas, ACotaAcompanhaAsTabelasDePerguntaEmPergunta) {
 
 // The entries computed reach the run's progress, in whole batches.
 TEST(TabelasGuardadas, AsEntradasAparecemNoAndamento) {
-    bloco b = bloco_de_grade(6, 20);
+    bloco_decomposto g = bloco_de_grade(6, 20);
     estatisticas contagem;
     tabelas_da_arvore tabelas;
     andamento relato;
-    ASSERT_EQ(perguntar(b, tabelas, contagem, nullptr, &relato).fim, desfecho::achou);
+    ASSERT_EQ(perguntar(g, tabelas, contagem, nullptr, &relato).fim, desfecho::achou);
     EXPECT_GT(contagem.entradas, nos_por_relato);
     EXPECT_EQ(relato.entradas, contagem.entradas / nos_por_relato * nos_por_relato);
 }

@@ -1,7 +1,9 @@
 // The search on its own: small graphs whose first smallest connected dominating set is known.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "support.h"
 
@@ -76,6 +78,53 @@ TEST(Busca, GrafoEmPedacosNaoRegistraNada) {
         int32_t menor;
         EXPECT_TRUE(resolver(grafo, menor).empty());
         EXPECT_EQ(menor, grafo.n + 1);
+    }
+}
+
+TEST(Busca, ParadaSemPrazoDaUmLimiteValido) {
+    // Stopped at any moment, with no deadline and no set known besides its own, the search still
+    // says how far it got: a bound no larger than the smallest size, and either no set or a valid
+    // one, never smaller than the smallest.
+    std::mt19937_64 gerador(20261219);
+    for (int32_t rodada = 0; rodada < 12; rodada++) {
+        grafo_bits grafo = esparso(60 + 4 * rodada, 30 + 2 * rodada, gerador);
+        int32_t menor_inteiro;
+        auto inicio = std::chrono::steady_clock::now();
+        std::vector<int32_t> inteiro = resolver(grafo, menor_inteiro);
+        auto duracao = std::chrono::steady_clock::now() - inicio;
+        // Stops in the first proofs and, late in the run, in the rebuild.
+        for (auto espera : {duracao * 0, duracao / 3, duracao * 7 / 10, duracao * 9 / 10}) {
+            parada parar;
+            opcoes_busca opcoes;
+            opcoes.parar = &parar;
+            opcoes.nucleos = 1 + rodada % 3;
+            std::thread relogio([&parar, espera] {
+                std::this_thread::sleep_for(espera);
+                ::parar(parar, por_interrupcao);
+            });
+            if (espera == duracao * 0) relogio.join();
+            std::vector<int32_t> resultado(grafo.n, 0);
+            estatisticas contagem;
+            int32_t menor = grafo.n + 1;
+            fim_da_busca fim = dominacao_com(grafo.n, grafo, opcoes, menor, resultado.data(), contagem);
+            if (relogio.joinable()) relogio.join();
+            std::string caso = "round " + std::to_string(rodada) + ", stopped after " +
+                               std::to_string(std::chrono::duration<double>(espera).count()) + " s";
+            std::vector<int32_t> membros = membros_de(resultado);
+            if (fim.completa) {
+                EXPECT_EQ(membros, inteiro) << caso;
+                continue;
+            }
+            EXPECT_NE(fim.motivos & por_interrupcao, 0u) << caso;
+            EXPECT_GT(fim.limite_inferior, 0) << caso;
+            EXPECT_LE(fim.limite_inferior, menor_inteiro) << caso;
+            if (membros.empty()) continue;
+            bool domina, conexo;
+            verificar_conjunto(grafo, membros, domina, conexo);
+            EXPECT_TRUE(domina && conexo) << caso;
+            EXPECT_EQ(static_cast<int32_t>(membros.size()), menor) << caso;
+            EXPECT_GE(menor, menor_inteiro) << caso;
+        }
     }
 }
 

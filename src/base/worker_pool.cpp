@@ -3,6 +3,7 @@
 // touched, and a single lock costs nothing measurable.
 #include "worker_pool.h"
 
+#include <cassert>
 #include <system_error>
 
 namespace {
@@ -65,6 +66,7 @@ void encerrar_equipe(equipe& e) {
 }
 
 void lancar(equipe& e, grupo_de_tarefas& g, std::function<void()> corpo) {
+    assert(travas_seguradas == 0 && "a lock of the search held while giving work away");
     g.pendentes.fetch_add(1, std::memory_order_relaxed);
     {
         std::lock_guard<std::mutex> guarda(e.trava);
@@ -75,6 +77,7 @@ void lancar(equipe& e, grupo_de_tarefas& g, std::function<void()> corpo) {
 }
 
 void esperar(equipe& e, grupo_de_tarefas& g) {
+    assert(travas_seguradas == 0 && "a lock of the search held while waiting for the workers");
     std::unique_lock<std::mutex> guarda(e.trava);
     while (g.pendentes.load(std::memory_order_acquire) > 0) {
         if (!e.fila.empty()) {

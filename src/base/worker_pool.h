@@ -3,6 +3,10 @@
 // and the number of busy threads never exceeds the number of workers. The helpers start only when
 // the search first has work worth sharing: most graphs never need them, and a process whose memory
 // is capped must not spend it on their stacks.
+//
+// No thread may hold a lock of the search across lancar or esperar: a thread that waits runs
+// queued tasks meanwhile, and one of them may want the very lock it holds. The search takes its
+// locks through guarda_de_trava, which counts them, and assertion builds check the count.
 #pragma once
 
 #include <atomic>
@@ -38,6 +42,27 @@ struct equipe {
     uint64_t doar_apos = 0;          // the work a task does before it shares its own (its callers' unit)
     std::atomic<bool> pronta{false}; // the helpers were started (as many as the system allowed)
     std::vector<std::thread> ajudantes;
+};
+
+// The locks of the search that this thread holds now.
+inline thread_local int32_t travas_seguradas = 0;
+
+// A lock of the search, held for the guard's life.
+class guarda_de_trava {
+  public:
+    explicit guarda_de_trava(std::mutex& trava) : trava_(trava) {
+        trava_.lock();
+        travas_seguradas++;
+    }
+    ~guarda_de_trava() {
+        travas_seguradas--;
+        trava_.unlock();
+    }
+    guarda_de_trava(const guarda_de_trava&) = delete;
+    guarda_de_trava& operator=(const guarda_de_trava&) = delete;
+
+  private:
+    std::mutex& trava_;
 };
 
 // Whether the work can be shared at all: more than one worker was asked for.

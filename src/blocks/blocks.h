@@ -15,9 +15,6 @@ struct bloco {
     std::vector<int32_t> vertices;  // the block's vertices by increasing number; local index = position
     grafo_bits grafo;               // the edges among them, over local indices
     conjunto cortes;                // local: the graph's cut vertices that lie in this block
-    // Built only for a block that the branch and bound does not settle quickly; empty if too wide.
-    // When it is not empty, every question about the block goes over it.
-    decomposicao arvore;
 };
 
 // Splits the connected graph 'g' into blocks, and marks the cut vertices in 'corte' (n entries).
@@ -41,8 +38,9 @@ struct pergunta {
 };
 
 // 'desistiu': the branch and bound ran out of the nodes it was allowed before it could answer;
-// 'interrompida': the run's deadline came first.
-enum class desfecho { achou, nenhuma, desistiu, interrompida };
+// 'interrompida': the run stopped first (its deadline, an interrupt); 'cancelada': the question
+// was called off on its own, and its answer says nothing.
+enum class desfecho { achou, nenhuma, desistiu, interrompida, cancelada };
 
 struct resposta {
     desfecho fim = desfecho::nenhuma;

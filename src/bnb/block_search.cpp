@@ -24,7 +24,7 @@ void registrar_em_comum(busca_partilhada& p, const busca_bloco& c, const uint64_
     if (tamanho >= p.melhor) return;
     p.melhor = tamanho;
     p.testemunha.assign(parte, parte + c.w);
-    if (c.alvo == procura::qualquer) p.parar.store(true, std::memory_order_relaxed);
+    if (c.alvo == procura::qualquer) parar(p.parar, por_resposta);
     else p.teto.store(tamanho - 1, std::memory_order_relaxed);
 }
 
@@ -77,15 +77,11 @@ int32_t preparar_no(busca_bloco& c, const uint64_t* parte, const uint64_t* domin
 
 void doar(busca_bloco& c, int32_t prof);
 
-// What the other workers of a shared question found: a lower cap, or the answer to a yes-or-no
-// question. And while some worker is idle, the shallowest rest this one holds goes to it.
+// What the other workers of a shared question found: a lower cap (their yes-or-no answer stops
+// this worker through its token). And while some worker is idle, the shallowest rest this one
+// holds goes to it.
 bool seguir_os_outros(busca_bloco& c) {
     busca_partilhada& p = *c.comum;
-    if (p.parar.load(std::memory_order_relaxed) ||
-        (p.desistir && p.desistir->load(std::memory_order_relaxed))) {
-        c.parar = true;
-        return false;
-    }
     int32_t teto = p.teto.load(std::memory_order_relaxed);
     if (teto < c.teto) {
         c.teto = teto;
@@ -298,7 +294,7 @@ busca_bloco nova_busca(const bloco& b, const pergunta& q, const regras& usar, co
 // vertices and the discrepancies left say all there is to say about it.
 void explorar_pedaco(busca_partilhada& p, const conjunto& parte, const conjunto& fora,
                      int32_t discrepancias) {
-    busca_bloco c = nova_busca(p.b, p.q, p.usar, *p.ajuste, UINT64_MAX, p.relato, p.execucao);
+    busca_bloco c = nova_busca(p.b, p.q, p.usar, *p.ajuste, UINT64_MAX, p.relato, &p.parar);
     c.comum = &p;
     uint64_t *parte0 = nivel(c, 0, camada::parte), *fora0 = nivel(c, 0, camada::fora),
              *dominados = nivel(c, 0, camada::dominados);
@@ -410,19 +406,20 @@ void todos_os_passes(busca_bloco& c, const pergunta& q) {
 // away while others are idle. A limited pass need not end before the next one starts: each only
 // lowers the cap that the complete pass prunes with.
 resposta resolver_em_comum(const bloco& b, const pergunta& q, const opcoes_busca& opcoes, equipe& trabalho,
-                           const std::atomic<bool>* desistir, estatisticas& contagem) {
+                           const parada* pergunta_feita, estatisticas& contagem) {
     const regras& usar = opcoes.usar;
-    busca_partilhada p{b, q, usar, trabalho, {}, {q.teto}, {false}, trabalho.doar_apos, desistir, {}, q.teto + 1};
+    busca_partilhada p{.b = b, .q = q, .usar = usar, .trabalho = trabalho, .teto = {q.teto},
+                       .doar_apos = trabalho.doar_apos, .melhor = q.teto + 1};
+    p.parar.acima = pergunta_feita;
     p.relato = opcoes.relato;
-    p.execucao = opcoes.parar;
     p.ajuste = &opcoes.ajuste;
-    busca_bloco c = nova_busca(b, q, usar, opcoes.ajuste, UINT64_MAX, opcoes.relato, opcoes.parar);
+    busca_bloco c = nova_busca(b, q, usar, opcoes.ajuste, UINT64_MAX, opcoes.relato, &p.parar);
     c.comum = &p;
     // The pieces given away point into 'p', so they must all end before it goes, failure or not.
     try {
         todos_os_passes(c, q);
     } catch (...) {
-        p.parar.store(true, std::memory_order_relaxed);
+        parar(p.parar, por_desistencia);
         esperar(trabalho, p.pedacos);
         throw;
     }
@@ -430,6 +427,7 @@ resposta resolver_em_comum(const bloco& b, const pergunta& q, const opcoes_busca
     somar(p.contagem, c.contagem);
     resposta r;
     if (parou(opcoes.parar)) r.fim = desfecho::interrompida;
+    else if (parou(pergunta_feita)) r.fim = desfecho::cancelada;
     else if (p.melhor <= q.teto) r.fim = desfecho::achou;
     r.tamanho = p.melhor;
     r.parte = std::move(p.testemunha);
@@ -441,14 +439,16 @@ resposta resolver_em_comum(const bloco& b, const pergunta& q, const opcoes_busca
 
 resposta resolver_por_busca(const bloco& b, const pergunta& q, const opcoes_busca& opcoes,
                             uint64_t orcamento, estatisticas& contagem, equipe* trabalho,
-                            const std::atomic<bool>* desistir) {
+                            const parada* pergunta_feita) {
+    // The question's token stops with the run's, which lies above it.
+    if (pergunta_feita == nullptr) pergunta_feita = opcoes.parar;
     // A search with an allowance is short, and its count of nodes must not depend on timing.
     if (trabalho && partilhavel(*trabalho) && orcamento == UINT64_MAX)
-        return resolver_em_comum(b, q, opcoes, *trabalho, desistir, contagem);
-    busca_bloco c = nova_busca(b, q, opcoes.usar, opcoes.ajuste, orcamento, opcoes.relato, opcoes.parar);
+        return resolver_em_comum(b, q, opcoes, *trabalho, pergunta_feita, contagem);
+    busca_bloco c = nova_busca(b, q, opcoes.usar, opcoes.ajuste, orcamento, opcoes.relato, pergunta_feita);
     todos_os_passes(c, q);
     resposta r;
-    if (c.interrompida) r.fim = desfecho::interrompida;
+    if (c.interrompida) r.fim = parou(opcoes.parar) ? desfecho::interrompida : desfecho::cancelada;
     else if (c.contagem.nos_da_busca > orcamento) r.fim = desfecho::desistiu;
     else if (c.melhor <= q.teto) r.fim = desfecho::achou;
     r.tamanho = c.melhor;

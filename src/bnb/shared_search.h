@@ -1,7 +1,7 @@
 // What the workers of one branch and bound share: the question, the best size found so far, which
 // every worker prunes with, and the part of that size. The part kept is whichever worker's came
-// first, but the size is the block's smallest whatever the timing, and the search above reads
-// only sizes and yes-or-no answers from it, never which part was found.
+// first, but the size is the block's smallest whatever the timing; the rebuild keeps that part as
+// its share of the known set, which any part of the size serves equally.
 #pragma once
 
 #include <atomic>
@@ -18,16 +18,16 @@ struct busca_partilhada {
     const pergunta& q;
     const regras& usar;
     equipe& trabalho;
-    grupo_de_tarefas pedacos;       // the pieces given away
+    grupo_de_tarefas pedacos = {};  // the pieces given away
     std::atomic<int32_t> teto;      // the question's cap, lowered as smaller parts are found
-    std::atomic<bool> parar{false}; // a yes-or-no question has its answer
+    // Every worker stops at it: stopped when a yes-or-no question has its answer or a worker
+    // failed; its 'acima' is the question's token (called off from outside) or the run's.
+    parada parar = {};
     uint64_t doar_apos;             // nodes a piece explores before it gives work away
-    const std::atomic<bool>* desistir;  // set from outside when the answer is no longer wanted
-    std::mutex trava;               // guards what follows
+    std::mutex trava = {};          // guards what follows
     int32_t melhor;                 // the size of 'testemunha', or the cap + 1 before any is found
     conjunto testemunha = {};
     estatisticas contagem = {};
     andamento* relato = nullptr;    // the run's deadline and progress
-    const parada* execucao = nullptr;  // the run's stop, which every worker stops at
     const limites* ajuste = nullptr;
 };

@@ -1,28 +1,10 @@
-// The choice of solver for one block: it is made once, when the block is decomposed or not, and
-// changed only if its tables outgrow their bound.
+// The choice of solver for one block, made in one place: by the first question, when the block is
+// decomposed or not, and changed only if its tables outgrow their bound.
 #include "block_solver.h"
 
 #include <algorithm>
 
 #include "block_search.h"
-#include "decomposition.h"
-#include "decomposition_search.h"
-
-namespace {
-
-const parada* prazo(const opcoes_busca& opcoes) { return opcoes.parar; }
-
-}  // namespace
-
-resposta resolver_bloco(const bloco& b, const pergunta& q, const opcoes_busca& opcoes,
-                        estatisticas& contagem, tabelas_da_arvore& tabelas, equipe* trabalho,
-                        const std::atomic<bool>* desistir) {
-    if (!b.arvore.nos.empty()) {
-        resposta r = resolver_por_arvore(b, b.arvore, q, contagem, tabelas, UINT64_MAX, prazo(opcoes), opcoes.ajuste.maximo_de_entradas);
-        if (r.fim != desfecho::desistiu) return r;
-    }
-    return resolver_por_busca(b, q, opcoes, UINT64_MAX, contagem, trabalho, desistir);
-}
 
 namespace {
 
@@ -32,39 +14,107 @@ int32_t maior_saco_de(const decomposicao& d) {
     return static_cast<int32_t>(maior);
 }
 
-}  // namespace
+bool estreita(const solucionador_de_bloco& s, const opcoes_busca& opcoes) {
+    return !s.arvore.nos.empty() && maior_saco_de(s.arvore) <= opcoes.ajuste.saco_sem_corrida;
+}
 
-resposta resolver_primeira(bloco& b, const pergunta& q, const opcoes_busca& opcoes, estatisticas& contagem,
-                           tabelas_da_arvore& tabelas, equipe* trabalho) {
-    // A large block goes to its tables before any branch and bound when its bags are small.
-    bool grande = opcoes.usar.decomposicao && b.grafo.n >= opcoes.ajuste.vertices_para_tabelas;
-    if (grande) decompor(b, opcoes.ajuste.maior_saco, b.arvore);
-    bool estreito = !b.arvore.nos.empty() && maior_saco_de(b.arvore) <= opcoes.ajuste.saco_sem_corrida;
-    resposta r;
-    r.fim = desfecho::desistiu;
-    if (grande && estreito) r = resolver_por_arvore(b, b.arvore, q, contagem, tabelas, UINT64_MAX, prazo(opcoes), opcoes.ajuste.maximo_de_entradas);
-    if (r.fim != desfecho::desistiu) return r;
-    if (!grande || !estreito) r = resolver_por_busca(b, q, opcoes, opcoes.ajuste.nos_antes_da_arvore, contagem);
-    if (r.fim != desfecho::desistiu) {
-        b.arvore.nos.clear();
-        return r;
+resposta pela_arvore(solucionador_de_bloco& s, const bloco& b, const pergunta& q, const opcoes_busca& opcoes,
+                     estatisticas& contagem, uint64_t entradas, const parada* parar) {
+    return resolver_por_arvore(b, s.arvore, q, contagem, s.tabelas, entradas, parar, opcoes.ajuste.maximo_de_entradas,
+                               opcoes.memoria, opcoes.relato);
+}
+
+resposta com_escolha(solucionador_de_bloco& s, escolha modo, resposta r) {
+    s.modo.store(modo, std::memory_order_relaxed);
+    if (modo == escolha::por_busca) {
+        s.arvore = decomposicao{};
+        s.tabelas = tabelas_da_arvore{};
     }
-    if (opcoes.usar.decomposicao && !grande) decompor(b, opcoes.ajuste.maior_saco, b.arvore);
-    estreito = !b.arvore.nos.empty() && maior_saco_de(b.arvore) <= opcoes.ajuste.saco_sem_corrida;
+    return r;
+}
+
+// The race between the decomposed block's tables and its branch and bound, each side's allowance
+// growing in turn; the branch and bound's first 'nos' are spent already. Without a decomposition,
+// or once the tables outgrow their bound, the branch and bound alone.
+resposta correr(solucionador_de_bloco& s, const bloco& b, const pergunta& q, const opcoes_busca& opcoes,
+                estatisticas& contagem, equipe* trabalho) {
     uint64_t nos = opcoes.ajuste.nos_antes_da_arvore;
     uint64_t por_no = std::max<uint64_t>(1, static_cast<uint64_t>(b.grafo.n / opcoes.ajuste.vertices_por_entrada));
-    uint64_t entradas = nos == 0 || estreito ? UINT64_MAX : nos * por_no;
-    while (!b.arvore.nos.empty()) {
-        r = resolver_por_arvore(b, b.arvore, q, contagem, tabelas, entradas, prazo(opcoes), opcoes.ajuste.maximo_de_entradas);
-        if (r.fim != desfecho::desistiu) return r;
-        if (tabelas.grandes_demais) break;
+    uint64_t entradas = nos == 0 || estreita(s, opcoes) ? UINT64_MAX : nos * por_no;
+    resposta r;
+    r.fim = desfecho::desistiu;
+    while (!s.arvore.nos.empty()) {
+        r = pela_arvore(s, b, q, opcoes, contagem, entradas, opcoes.parar);
+        if (r.fim != desfecho::desistiu) return com_escolha(s, escolha::por_tabelas, std::move(r));
+        if (desistiram(s.tabelas)) break;
         nos *= opcoes.ajuste.crescimento;
         entradas *= opcoes.ajuste.crescimento;
         r = resolver_por_busca(b, q, opcoes, nos, contagem);
         if (r.fim != desfecho::desistiu) break;
     }
-    b.arvore.nos.clear();
-    tabelas = tabelas_da_arvore{};
-    if (r.fim != desfecho::desistiu) return r;
-    return resolver_por_busca(b, q, opcoes, UINT64_MAX, contagem, trabalho);
+    if (r.fim == desfecho::desistiu) r = resolver_por_busca(b, q, opcoes, UINT64_MAX, contagem, trabalho);
+    return com_escolha(s, escolha::por_busca, std::move(r));
+}
+
+// With a deadline: the short search, then the offers of 'prazo', then the race. False in 'seguir'
+// when the answer is given.
+resposta antes_da_corrida(solucionador_de_bloco& s, const bloco& b, const pergunta& q, const opcoes_busca& opcoes,
+                          estatisticas& contagem, const provas_com_prazo& prazo, bool& seguir) {
+    seguir = false;
+    resposta r = resolver_por_busca(b, q, opcoes, opcoes.ajuste.nos_antes_da_arvore, contagem);
+    if (r.fim != desfecho::desistiu) return com_escolha(s, escolha::por_busca, std::move(r));
+    // Only a block that a short search could not settle is worth the spanning-tree bound.
+    if (prazo.sem_busca(r)) return com_escolha(s, escolha::por_busca, std::move(r));
+    if (opcoes.usar.decomposicao) decompor(b, opcoes.ajuste.maior_saco, s.arvore);
+    if (s.arvore.nos.empty()) {
+        com_escolha(s, escolha::por_busca, {});
+        return prazo.por_degraus(s);
+    }
+    seguir = true;
+    return r;
+}
+
+}  // namespace
+
+resposta resolver_primeira(solucionador_de_bloco& s, const bloco& b, const pergunta& q, const opcoes_busca& opcoes,
+                           estatisticas& contagem, equipe* trabalho, const provas_com_prazo* prazo) {
+    if (prazo) {
+        bool seguir;
+        resposta r = antes_da_corrida(s, b, q, opcoes, contagem, *prazo, seguir);
+        return seguir ? correr(s, b, q, opcoes, contagem, trabalho) : r;
+    }
+    // A large block goes to its tables before any branch and bound when its bags are small.
+    bool grande = opcoes.usar.decomposicao && b.grafo.n >= opcoes.ajuste.vertices_para_tabelas;
+    if (grande) decompor(b, opcoes.ajuste.maior_saco, s.arvore);
+    bool estreito = estreita(s, opcoes);
+    if (grande && estreito) {
+        resposta r = pela_arvore(s, b, q, opcoes, contagem, UINT64_MAX, opcoes.parar);
+        if (r.fim != desfecho::desistiu) return com_escolha(s, escolha::por_tabelas, std::move(r));
+    } else {
+        resposta r = resolver_por_busca(b, q, opcoes, opcoes.ajuste.nos_antes_da_arvore, contagem);
+        if (r.fim != desfecho::desistiu) return com_escolha(s, escolha::por_busca, std::move(r));
+    }
+    if (opcoes.usar.decomposicao && !grande) decompor(b, opcoes.ajuste.maior_saco, s.arvore);
+    return correr(s, b, q, opcoes, contagem, trabalho);
+}
+
+resposta resolver_bloco(solucionador_de_bloco& s, const bloco& b, const pergunta& q, const opcoes_busca& opcoes,
+                        estatisticas& contagem, equipe* trabalho, const parada* parar) {
+    if (parar == nullptr) parar = opcoes.parar;
+    if (s.modo.load(std::memory_order_relaxed) == escolha::por_tabelas) {
+        resposta r;
+        {
+            guarda_de_trava guarda(s.trava);
+            if (s.modo.load(std::memory_order_relaxed) == escolha::por_tabelas) {
+                r = pela_arvore(s, b, q, opcoes, contagem, UINT64_MAX, parar);
+                // Without an allowance, the tables give up only when they outgrow their bound.
+                if (r.fim == desfecho::desistiu) com_escolha(s, escolha::por_busca, {});
+            } else {
+                r.fim = desfecho::desistiu;
+            }
+        }
+        if (r.fim == desfecho::interrompida && !parou(opcoes.parar)) r.fim = desfecho::cancelada;
+        if (r.fim != desfecho::desistiu) return r;
+    }
+    return resolver_por_busca(b, q, opcoes, UINT64_MAX, contagem, trabalho, parar);
 }

@@ -47,7 +47,6 @@ enum class situacao_das_tabelas : int8_t {
 // two questions about one block from running at once.
 struct tabelas_da_arvore {
     situacao_das_tabelas situacao = situacao_das_tabelas::vazias;
-    bool grandes_demais = false;  // desistiram(): kept until the caller reads that; set only with situacao
     int32_t teto = 0;             // the lowest cap that some table held was built under
     conjunto obrigatorios, fora;  // the conditions that the tables held were built under
     std::vector<int32_t> pai;  // per node: its parent, -1 at the root

@@ -14,7 +14,6 @@ using enum situacao_das_tabelas;
 // The one place where the tables change situacao.
 void passar(tabelas_da_arvore& g, situacao_das_tabelas nova) {
     g.situacao = nova;
-    g.grandes_demais = nova == grandes_demais;
 }
 
 // A question is asked, and the tables are now held for its conditions ('livre': the cut vertices

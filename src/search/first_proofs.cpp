@@ -1,0 +1,231 @@
+// The first proofs: each block's smallest part under no conditions, the blocks side by side once
+// the workers are up, and with a deadline the bounds that leave something to say at a stop.
+#include <algorithm>
+#include <atomic>
+#include <new>
+#include <stdexcept>
+#include <system_error>
+#include <thread>
+
+#include "block_search.h"
+#include "partial_answer.h"
+#include "search_state.h"
+#include "tree_bound.h"
+
+namespace {
+
+// With a deadline, a block that only the branch and bound can settle is asked whether a part of
+// each size from its lower bound up exists: every no proves the bound one higher, so a search
+// stopped at the deadline still tells how far the block has been proven, and the first yes is the
+// smallest part. 'conhecido' is the size of a part known to exist.
+resposta provar_por_degraus(busca& s, int32_t b, int32_t desde, int32_t conhecido, estatisticas& contagem) {
+    const bloco& bl = s.blocos[b];
+    solucionador_de_bloco& sb = s.solucionadores[b];
+    for (int32_t degrau = desde; degrau < conhecido; degrau++) {
+        contagem.perguntas++;
+        resposta r = resolver_bloco(sb, bl, {s.pedidos[b], degrau, procura::qualquer}, s.opcoes, contagem,
+                                    &s.trabalho);
+        if (r.fim != desfecho::nenhuma) return r;
+        anunciar_limite(s, b, degrau + 1);
+    }
+    contagem.perguntas++;
+    return resolver_bloco(sb, bl, {s.pedidos[b], conhecido, procura::menor}, s.opcoes, contagem, &s.trabalho);
+}
+
+int32_t limite_de(busca& s, int32_t b) {
+    guarda_de_trava guarda(s.trava_do_limite);
+    return s.minimo[b];
+}
+
+// Block b's spanning-tree bound, unless another thread has taken it on.
+void calcular_arvores(busca& s, int32_t b, int32_t teto) {
+    if (s.arvores[b].exchange(true)) return;
+    int32_t provado = limite_de(s, b);
+    if (provado >= teto) return;
+    anunciar_limite(s, b, limite_por_arvores(s.blocos[b], {provado, teto}, &s.provas_feitas));
+}
+
+// With a deadline, the spanning-tree bounds of the large blocks, largest first, on a thread of
+// their own while the blocks are proven smallest first: the largest blocks are the last to be
+// proven, if ever, and hold most of the gap between the best set and the bound.
+void limitar_os_maiores(busca& s, const std::vector<int32_t>& tetos) {
+    std::vector<int32_t> ordem;
+    for (int32_t b = 0; b < static_cast<int32_t>(s.blocos.size()); b++)
+        if (s.blocos[b].grafo.n >= s.opcoes.ajuste.menor_bloco_para_arvores) ordem.push_back(b);
+    std::stable_sort(ordem.begin(), ordem.end(),
+                     [&](int32_t a, int32_t b) { return s.blocos[a].grafo.n > s.blocos[b].grafo.n; });
+    for (int32_t b : ordem) {
+        if (parou(&s.provas_feitas)) return;
+        calcular_arvores(s, b, tetos[b]);
+    }
+}
+
+// The thread of limitar_os_maiores, and its end with the first proofs, on every way out.
+struct limites_ao_lado {
+    std::thread fio;
+    parada& feitas;
+    ~limites_ao_lado() {
+        parar(feitas, por_desistencia);
+        if (fio.joinable()) fio.join();
+    }
+};
+
+// Without memory or a thread to spare, there are only the bounds that each proof computes itself.
+void lancar_limites(busca& s, const std::vector<int32_t>& tetos, limites_ao_lado& ao_lado) {
+    try {
+        ao_lado.fio = std::thread([&s, &tetos] {
+            try {
+                limitar_os_maiores(s, tetos);
+            } catch (const std::bad_alloc&) {
+            }
+        });
+    } catch (const std::system_error&) {
+    }
+}
+
+// With a deadline, a bound may prove the known set's part in block b smallest: then it is the
+// block's answer, with no search. Gives the block's lower bound so far in 'desde'.
+bool provar_sem_busca(busca& s, int32_t b, int32_t teto, const std::vector<char>& conhecido, int32_t& desde,
+                      resposta& r) {
+    if (conhecido.empty()) {
+        desde = limite_de(s, b);
+        return false;
+    }
+    calcular_arvores(s, b, teto);
+    desde = limite_de(s, b);
+    if (desde < teto) return false;
+    r.fim = desfecho::achou;
+    r.tamanho = teto;
+    r.parte = parte_conhecida(s.blocos[b], conhecido);
+    return true;
+}
+
+// The first question about block b, with a deadline's offers when there is one.
+resposta primeira_resposta(busca& s, int32_t b, int32_t teto, const std::vector<char>& conhecido,
+                           estatisticas& contagem) {
+    pergunta q{s.pedidos[b], teto, procura::menor};
+    contagem.perguntas++;
+    if (!s.opcoes.relato) return resolver_primeira(s.solucionadores[b], s.blocos[b], q, s.opcoes, contagem, &s.trabalho);
+    int32_t desde = 0;
+    provas_com_prazo prazo{
+        .sem_busca =
+            [&](resposta& r) {
+                bool feita = provar_sem_busca(s, b, teto, conhecido, desde, r);
+                if (feita) contagem.provadas_sem_busca++;
+                return feita;
+            },
+        .por_degraus = [&](solucionador_de_bloco&) { return provar_por_degraus(s, b, desde, teto, contagem); },
+    };
+    return resolver_primeira(s.solucionadores[b], s.blocos[b], q, s.opcoes, contagem, &s.trabalho, &prazo);
+}
+
+// The size of block b's smallest part, and one part of that size; 'teto' is the size of a part
+// known to exist, and 'conhecido' the set that it comes from, a flag per vertex (empty without a
+// deadline). With a deadline, a block whose memory runs out is left unsettled, as one that the
+// deadline stopped, and the other blocks go on.
+void provar_bloco(busca& s, int32_t b, int32_t teto, const std::vector<char>& conhecido, estatisticas& contagem) {
+    resposta r;
+    try {
+        r = primeira_resposta(s, b, teto, conhecido, contagem);
+    } catch (const std::bad_alloc&) {
+        if (!s.opcoes.relato) throw;
+        s.motivos.fetch_or(por_memoria, std::memory_order_relaxed);
+        return;
+    }
+    for (const no_decomposicao& no : s.solucionadores[b].arvore.nos)
+        contagem.maior_saco_usado = std::max<uint64_t>(contagem.maior_saco_usado, no.saco.size());
+    if (r.fim == desfecho::interrompida) return;
+    // The cap is the size of a part known to exist, so the smallest one always does.
+    if (r.fim != desfecho::achou) throw std::logic_error("dominante: a block has no part");
+    s.otimo[b] = r.tamanho;
+    s.testemunha[b] = std::move(r.parte);
+    anunciar_limite(s, b, r.tamanho);
+}
+
+void indexar_blocos(busca& s) {
+    separar_blocos(s.grafo, s.blocos, s.corte);
+    s.bloco_de.assign(s.grafo.n, -1);
+    s.local.assign(s.grafo.n, -1);
+    int32_t quantos = static_cast<int32_t>(s.blocos.size());
+    for (int32_t b = 0; b < quantos; b++)
+        for (int32_t i = 0; i < static_cast<int32_t>(s.blocos[b].vertices.size()); i++) {
+            int32_t v = s.blocos[b].vertices[i];
+            if (!s.corte[v]) {
+                s.bloco_de[v] = b;
+                s.local[v] = i;
+            }
+        }
+    s.pedidos.assign(quantos, {});
+    for (int32_t b = 0; b < quantos; b++) {
+        int32_t w = s.blocos[b].grafo.w;
+        s.pedidos[b] = {conjunto(w, 0), conjunto(w, 0)};
+    }
+    s.otimo.assign(quantos, sem_prova);
+    s.testemunha.assign(quantos, {});
+    s.solucionadores = std::make_unique<solucionador_de_bloco[]>(quantos);
+    s.minimo.assign(quantos, 0);
+    for (int32_t b = 0; b < quantos; b++) anunciar_limite(s, b, limite_da_raiz(s.blocos[b]));
+    s.arvores = std::make_unique<std::atomic<bool>[]>(quantos);
+}
+
+// With a deadline, the best set known as a flag per vertex; empty when there is none.
+std::vector<char> conjunto_conhecido(busca& s) {
+    std::vector<char> conhecido;
+    if (!s.opcoes.relato) return conhecido;
+    std::vector<int32_t> melhor = melhor_conhecido(*s.opcoes.relato);
+    if (!melhor.empty()) conhecido.assign(s.grafo.n, 0);
+    for (int32_t v : melhor) conhecido[v] = 1;
+    return conhecido;
+}
+
+}  // namespace
+
+void anunciar_limite(busca& s, int32_t b, int32_t minimo) {
+    guarda_de_trava guarda(s.trava_do_limite);
+    s.minimo[b] = std::max(s.minimo[b], minimo);
+    if (s.opcoes.relato) s.opcoes.relato->limite_inferior = tamanho_global(s.blocos, s.corte, s.minimo);
+}
+
+int32_t limite_global(busca& s) {
+    guarda_de_trava guarda(s.trava_do_limite);
+    return tamanho_global(s.blocos, s.corte, s.minimo);
+}
+
+void preparar_blocos(busca& s) {
+    indexar_blocos(s);
+    int32_t quantos = static_cast<int32_t>(s.blocos.size());
+    std::vector<char> conhecido = conjunto_conhecido(s);
+    std::vector<int32_t> tetos = tetos_conhecidos(s.blocos, conhecido);
+    s.provas_feitas.acima = s.opcoes.parar;
+    limites_ao_lado ao_lado{.fio = {}, .feitas = s.provas_feitas};
+    if (s.opcoes.relato && !conhecido.empty()) lancar_limites(s, tetos, ao_lado);
+    // Smallest blocks first: each is settled on its own, so the order changes no answer, but a
+    // deadline then finds as many blocks settled as it can.
+    std::vector<int32_t> ordem(quantos);
+    for (int32_t b = 0; b < quantos; b++) ordem[b] = b;
+    std::stable_sort(ordem.begin(), ordem.end(),
+                     [&](int32_t a, int32_t b) { return s.blocos[a].grafo.n < s.blocos[b].grafo.n; });
+    // The blocks are independent: each first proof touches its own block and its own entries. Once
+    // one of them has had work worth sharing, the helpers are up and take the blocks still to come.
+    std::vector<estatisticas> contagens(quantos);
+    grupo_de_tarefas provas;
+    try {
+        for (int32_t b : ordem) {
+            if (s.trabalho.pronta.load(std::memory_order_relaxed))
+                lancar(s.trabalho, provas, [&s, &contagens, &tetos, &conhecido, b] {
+                    provar_bloco(s, b, tetos[b], conhecido, contagens[b]);
+                });
+            else
+                provar_bloco(s, b, tetos[b], conhecido, contagens[b]);
+        }
+    } catch (...) {
+        // The proofs given away point into this frame: they end before it goes.
+        try {
+            esperar(s.trabalho, provas);
+        } catch (...) {
+        }
+        throw;
+    }
+    esperar(s.trabalho, provas);
+    for (const estatisticas& e : contagens) somar(s.contagem, e);
+}
