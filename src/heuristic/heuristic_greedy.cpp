@@ -1,10 +1,10 @@
 // The heuristic's first set: grown greedily from the vertex of highest degree, then cleared of
 // the members it turned out not to need. Cheap (about m log n), so a caller with almost no time
 // still gets a valid set.
+#include "heuristic_greedy.h"
+
 #include <queue>
 #include <utility>
-
-#include "heuristic_state.h"
 
 void construir_guloso(estado_busca& e) {
     const grafo_fechado& g = *e.g;

@@ -2,11 +2,11 @@
 // it held together. Such a swap leaves alone what is undominated, but it is how D gets from one
 // way of connecting its members to another: without it, only members at the ends of D's paths
 // could ever leave, and on sparse graphs that is most of the set.
+#include "heuristic_links.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-
-#include "heuristic_state.h"
 
 namespace {
 
@@ -50,19 +50,17 @@ int32_t separar(const estado_busca& e, int32_t u, std::vector<faixa>& faixas, in
 // The vertex outside D that joins every piece D falls into without the cut vertex u, of highest
 // score; -1 when none does. Each candidate touches the smallest piece, so only its neighbours
 // are looked at.
-int32_t religador(estado_busca& e, int32_t u) {
+int32_t religador(const estado_busca& e, rascunho_ligacoes& r, int32_t u) {
     const grafo_fechado& g = *e.g;
     const trabalho_profundidade& t = e.trabalho;
-    std::vector<faixa> faixas;
+    std::vector<faixa>& faixas = r.faixas;
     int32_t menor = 0;
     int32_t pedacos = separar(e, u, faixas, menor);
     int32_t resto = static_cast<int32_t>(faixas.size());
-    std::vector<uint32_t> tocado(pedacos, 0);
+    std::vector<uint32_t>& tocado = r.tocado;
+    tocado.assign(pedacos, 0);
     uint32_t vez = 0;
-    if (++e.rodada == 0) {
-        e.marca.assign(g.n, 0);
-        e.rodada = 1;
-    }
+    nova_rodada(r.examinados, g.n);
     int32_t melhor = -1;
     auto examinar = [&](int32_t y) {
         int32_t juntos = 0;
@@ -82,8 +80,8 @@ int32_t religador(estado_busca& e, int32_t u) {
         if (x == u || pedaco(faixas, t.ordem[x], resto) != menor) continue;
         for (int32_t j = g.inicio[x] + 1; j < g.inicio[x + 1]; j++) {
             int32_t y = g.lista[j];
-            if (e.dentro[y] || e.marca[y] == e.rodada || e.entra_depois[y] > e.passo) continue;
-            e.marca[y] = e.rodada;
+            if (e.dentro[y] || marcado(r.examinados, y) || !pode_entrar(e, y)) continue;
+            marcar(r.examinados, y);
             examinar(y);
         }
     }
@@ -92,39 +90,40 @@ int32_t religador(estado_busca& e, int32_t u) {
 
 }  // namespace
 
-bool junta_pedacos(estado_busca& e, int32_t u, int32_t y) {
+bool junta_pedacos(const estado_busca& e, rascunho_ligacoes& r, int32_t u, int32_t y) {
     const grafo_fechado& g = *e.g;
     int32_t menor = 0;
-    int32_t pedacos = separar(e, u, e.faixas, menor);
-    int32_t resto = static_cast<int32_t>(e.faixas.size());
-    e.tocado.assign(pedacos, 0);
+    int32_t pedacos = separar(e, u, r.faixas, menor);
+    int32_t resto = static_cast<int32_t>(r.faixas.size());
+    r.tocado.assign(pedacos, 0);
     int32_t juntos = 0;
     for (int32_t j = 0; j < e.cobertura[y] && juntos < pedacos; j++) {
         int32_t x = e.dominadores[g.inicio[y] + j];
         if (x == u) continue;
-        int32_t p = pedaco(e.faixas, e.trabalho.ordem[x], resto);
-        juntos += e.tocado[p] == 0;
-        e.tocado[p] = 1;
+        int32_t p = pedaco(r.faixas, e.trabalho.ordem[x], resto);
+        juntos += r.tocado[p] == 0;
+        r.tocado[p] = 1;
     }
     return juntos == pedacos;
 }
 
-bool religar(estado_busca& e, bool so_sem_perda) {
+bool religar(estado_busca& e, rascunho_ligacoes& r, bool so_sem_perda) {
     marcar_cortes_do_conjunto(e);
-    std::vector<int32_t> candidatos;
+    std::vector<int32_t>& candidatos = r.candidatos;
+    candidatos.clear();
     int64_t menor = INT64_MAX;
     for (int32_t u : e.livres.itens)
-        if (e.corte[u] && e.sai_depois[u] <= e.passo) menor = std::min(menor, e.pontos[u]);
+        if (e.corte[u] && pode_sair(e, u)) menor = std::min(menor, e.pontos[u]);
     if (menor == INT64_MAX || (so_sem_perda && menor > 0)) return false;
     for (int32_t u : e.livres.itens)
-        if (e.corte[u] && e.sai_depois[u] <= e.passo && e.pontos[u] == menor) candidatos.push_back(u);
+        if (e.corte[u] && pode_sair(e, u) && e.pontos[u] == menor) candidatos.push_back(u);
     // A few of the lightest drawn at random: each costs a look at its smallest piece.
     for (int tentativa = 0; tentativa < 3 && !candidatos.empty(); tentativa++) {
         size_t i = sortear(e.sorte, candidatos.size());
         int32_t u = candidatos[i];
         candidatos[i] = candidatos.back();
         candidatos.pop_back();
-        int32_t v = religador(e, u);
+        int32_t v = religador(e, r, u);
         if (v < 0) continue;
         entrou(e, v);
         saiu(e, u);

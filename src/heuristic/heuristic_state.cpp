@@ -1,8 +1,59 @@
 // The search state of the heuristic and its updates: domination counts and scores kept exact
-// move by move, and the cut vertices of the current set.
+// move by move, the cut vertices of the current set, the memory of recent moves, and the checks
+// that assertion builds make of all of them.
+#include "heuristic_state.h"
+
 #include <algorithm>
 
-#include "heuristic_state.h"
+namespace {
+
+// How long a vertex that left may not come back, and one that came may not leave: short, and
+// drawn, so that the search neither undoes its last moves nor falls into a fixed cycle.
+constexpr uint64_t espera_para_entrar = 4, sorteio_para_entrar = 4;
+constexpr uint64_t espera_para_sair = 1, sorteio_para_sair = 2;
+
+bool lista_coerente(const lista_indexada& l, const std::vector<char>& esperado) {
+    size_t presentes = 0;
+    for (size_t v = 0; v < esperado.size(); v++) {
+        int32_t p = l.posicao[v];
+        if ((p >= 0) != static_cast<bool>(esperado[v])) return false;
+        if (p < 0) continue;
+        presentes++;
+        if (static_cast<size_t>(p) >= l.itens.size() || l.itens[p] != static_cast<int32_t>(v))
+            return false;
+    }
+    return presentes == l.itens.size();
+}
+
+// Whether the first cobertura[x] dominators of x are its members, each once, and all of them.
+bool dominadores_exatos(const estado_busca& e, int32_t x, std::vector<int32_t>& vistos) {
+    const grafo_fechado& g = *e.g;
+    int32_t membros = 0;
+    for (int32_t i = g.inicio[x]; i < g.inicio[x + 1]; i++) membros += e.dentro[g.lista[i]];
+    if (membros != e.cobertura[x]) return false;
+    vistos.assign(e.dominadores.begin() + g.inicio[x],
+                  e.dominadores.begin() + g.inicio[x] + e.cobertura[x]);
+    std::sort(vistos.begin(), vistos.end());
+    if (std::adjacent_find(vistos.begin(), vistos.end()) != vistos.end()) return false;
+    for (int32_t y : vistos) {
+        bool vizinho = y == x || std::binary_search(g.lista.begin() + g.inicio[x] + 1,
+                                                    g.lista.begin() + g.inicio[x + 1], y);
+        if (y < 0 || y >= g.n || !e.dentro[y] || !vizinho) return false;
+    }
+    return true;
+}
+
+// A vertex's score worked out from the counts: see estado_busca.
+int64_t pontos_de(const estado_busca& e, int32_t v) {
+    const grafo_fechado& g = *e.g;
+    int32_t alvo = e.dentro[v] ? 1 : 0;
+    int64_t soma = 0;
+    for (int32_t i = g.inicio[v]; i < g.inicio[v + 1]; i++)
+        if (e.cobertura[g.lista[i]] == alvo) soma += e.peso[g.lista[i]];
+    return soma;
+}
+
+}  // namespace
 
 void montar_fechado(const std::vector<std::vector<int32_t>>& vizinhos, grafo_fechado& g) {
     g.n = static_cast<int32_t>(vizinhos.size());
@@ -90,6 +141,17 @@ int32_t marcar_cortes(int32_t n, adjacencia a, int32_t raiz, std::vector<char>& 
     return static_cast<int32_t>(t.visitados.size());
 }
 
+void nova_rodada(carimbos& c, int32_t n) {
+    if (c.marca.size() != static_cast<size_t>(n)) {
+        c.marca.assign(n, 0);
+        c.rodada = 0;
+    }
+    if (++c.rodada == 0) {
+        std::fill(c.marca.begin(), c.marca.end(), 0);
+        c.rodada = 1;
+    }
+}
+
 uint64_t sortear(gerador& r, uint64_t limite) {
     // splitmix64
     uint64_t z = (r.s += UINT64_C(0x9e3779b97f4a7c15));
@@ -119,9 +181,6 @@ void iniciar_estado(const grafo_fechado& g, const std::vector<char>& fixo, uint6
     e.sai_depois.assign(n, 0);
     e.mudou.assign(n, 0);
     e.sorte.s = semente;
-    e.marca.assign(n, 0);
-    e.rodada = 0;
-    e.extra.assign(n, 0);
 }
 
 void adicionar(estado_busca& e, int32_t v) {
@@ -182,4 +241,64 @@ void marcar_cortes_do_conjunto(estado_busca& e) {
 void conjunto_ordenado(const estado_busca& e, std::vector<int32_t>& membros) {
     membros = e.membros.itens;
     std::sort(membros.begin(), membros.end());
+}
+
+void entrou(estado_busca& e, int32_t v) {
+    adicionar(e, v);
+    e.mudou[v] = e.passo;
+    e.sai_depois[v] = e.passo + espera_para_sair + sortear(e.sorte, sorteio_para_sair);
+}
+
+void saiu(estado_busca& e, int32_t u) {
+    remover(e, u);
+    e.mudou[u] = e.passo;
+    e.entra_depois[u] = e.passo + espera_para_entrar + sortear(e.sorte, sorteio_para_entrar);
+}
+
+void esquecer_movimentos(estado_busca& e) {
+    std::fill(e.entra_depois.begin(), e.entra_depois.end(), 0);
+    std::fill(e.sai_depois.begin(), e.sai_depois.end(), 0);
+    std::fill(e.mudou.begin(), e.mudou.end(), 0);
+    e.passo = 0;
+}
+
+bool contagens_exatas(const estado_busca& e) {
+    const grafo_fechado& g = *e.g;
+    std::vector<char> livre(g.n), descoberto(g.n);
+    std::vector<int32_t> vistos;
+    for (int32_t v = 0; v < g.n; v++) {
+        livre[v] = e.dentro[v] && !e.fixo[v];
+        descoberto[v] = e.cobertura[v] == 0;
+    }
+    if (!lista_coerente(e.membros, e.dentro) || !lista_coerente(e.livres, livre)) return false;
+    for (int32_t v = 0; v < g.n; v++)
+        if (!dominadores_exatos(e, v, vistos)) return false;
+    if (!lista_coerente(e.descobertos, descoberto)) return false;
+    for (int32_t v = 0; v < g.n; v++)
+        if (e.peso[v] < 1 || e.pontos[v] != pontos_de(e, v)) return false;
+    return true;
+}
+
+bool conjunto_conexo(const estado_busca& e, bool dominante) {
+    const grafo_fechado& g = *e.g;
+    int32_t primeiro = -1;
+    for (int32_t v = 0; v < g.n && primeiro < 0; v++)
+        if (e.dentro[v]) primeiro = v;
+    if (primeiro < 0) return false;
+    std::vector<char> visto(g.n, 0), dominado(g.n, 0);
+    std::vector<int32_t> fila{primeiro};
+    visto[primeiro] = 1;
+    size_t membros = 0;
+    for (size_t k = 0; k < fila.size(); k++)
+        for (int32_t i = g.inicio[fila[k]]; i < g.inicio[fila[k] + 1]; i++) {
+            int32_t y = g.lista[i];
+            dominado[y] = 1;
+            if (e.dentro[y] && !visto[y]) {
+                visto[y] = 1;
+                fila.push_back(y);
+            }
+        }
+    for (int32_t v = 0; v < g.n; v++) membros += e.dentro[v];
+    if (fila.size() != membros) return false;
+    return !dominante || std::find(dominado.begin(), dominado.end(), 0) == dominado.end();
 }

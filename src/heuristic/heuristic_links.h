@@ -1,0 +1,29 @@
+// The cut vertices of D as moves see them: whether a swap keeps D connected, and the swap that
+// reroutes D through another vertex. Builds on the state alone.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "heuristic_state.h"
+
+// The part of D below one of a cut vertex's children in the depth-first search, as a range of
+// the preorder, when it hangs on that cut vertex alone.
+struct faixa {
+    int32_t de, ate;
+};
+
+// The scratch of these tests, kept between calls so that a move allocates nothing.
+struct rascunho_ligacoes {
+    std::vector<faixa> faixas;      // the pieces of D without the cut vertex under test
+    std::vector<uint32_t> tocado;   // by piece: whether (or when) a candidate touched it
+    carimbos examinados;            // the vertices outside D already weighed as a link
+    std::vector<int32_t> candidatos;  // the lightest cut vertices of D, to be drawn from
+};
+
+// Swaps a cut vertex of D, among those of least loss ('so_sem_perda': of none), for a vertex
+// outside that joins its pieces. Says whether a swap was made.
+bool religar(estado_busca& e, rascunho_ligacoes& r, bool so_sem_perda);
+// With the cuts of D marked: whether D stays connected when the cut vertex u leaves and y, outside
+// D, enters.
+bool junta_pedacos(const estado_busca& e, rascunho_ligacoes& r, int32_t u, int32_t y);
