@@ -41,14 +41,15 @@ struct controle {
     bool acabou = false;
 };
 
-// Looks at the clock only every few moves: a move costs microseconds, the clock a little less.
+// Looks at the clock before every move: the clock costs some tens of nanoseconds, a move at least
+// a microsecond and on a large graph milliseconds, so that looking only every so many moves would
+// let the search overrun its budget by as many moves. The first look comes before any move, so
+// that a budget of nothing leaves the greedy set.
 bool esgotado(controle& c) {
     if (c.acabou) return true;
     c.feitos++;
     if (c.pedido.passos_maximos > 0 && c.feitos > c.pedido.passos_maximos) c.acabou = true;
-    if (parou(c.pedido.parar)) c.acabou = true;
-    // The first look comes before any move, so that a budget of nothing leaves the greedy set.
-    if (c.feitos % 32 == 1 && relogio::now() >= c.fim) c.acabou = true;
+    if (parou(c.pedido.parar) || relogio::now() >= c.fim) c.acabou = true;
     return c.acabou;
 }
 

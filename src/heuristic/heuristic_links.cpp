@@ -24,11 +24,12 @@ int32_t separar(const estado_busca& e, int32_t u, std::vector<faixa>& faixas, in
     const grafo_fechado& g = *e.g;
     const trabalho_profundidade& t = e.trabalho;
     faixas.clear();
-    bool raiz = t.pai[u] < 0;
+    bool raiz = t.nos[u].pai < 0;
     for (int32_t i = 0; i < e.cobertura[u]; i++) {
         int32_t c = e.dominadores[g.inicio[u] + i];
-        if (c != u && t.pai[c] == u && (raiz || t.baixo[c] >= t.ordem[u]))
-            faixas.push_back({t.ordem[c], t.fim[c]});
+        const no_profundidade& filho = t.nos[c];
+        if (c != u && filho.pai == u && (raiz || filho.baixo >= t.nos[u].ordem))
+            faixas.push_back({filho.ordem, filho.fim});
     }
     std::sort(faixas.begin(), faixas.end(), [](faixa a, faixa b) { return a.de < b.de; });
     int32_t resto = static_cast<int32_t>(faixas.size());
@@ -68,7 +69,7 @@ int32_t religador(const estado_busca& e, rascunho_ligacoes& r, int32_t u) {
         for (int32_t j = 0; j < e.cobertura[y]; j++) {
             int32_t x = e.dominadores[g.inicio[y] + j];
             if (x == u) continue;
-            int32_t p = pedaco(faixas, t.ordem[x], resto);
+            int32_t p = pedaco(faixas, t.nos[x].ordem, resto);
             if (tocado[p] != vez) {
                 tocado[p] = vez;
                 juntos++;
@@ -77,7 +78,7 @@ int32_t religador(const estado_busca& e, rascunho_ligacoes& r, int32_t u) {
         if (juntos == pedacos && (melhor < 0 || e.pontos[y] > e.pontos[melhor])) melhor = y;
     };
     for (int32_t x : t.visitados) {
-        if (x == u || pedaco(faixas, t.ordem[x], resto) != menor) continue;
+        if (x == u || pedaco(faixas, t.nos[x].ordem, resto) != menor) continue;
         for (int32_t j = g.inicio[x] + 1; j < g.inicio[x + 1]; j++) {
             int32_t y = g.lista[j];
             if (e.dentro[y] || marcado(r.examinados, y) || !pode_entrar(e, y)) continue;
@@ -100,7 +101,7 @@ bool junta_pedacos(const estado_busca& e, rascunho_ligacoes& r, int32_t u, int32
     for (int32_t j = 0; j < e.cobertura[y] && juntos < pedacos; j++) {
         int32_t x = e.dominadores[g.inicio[y] + j];
         if (x == u) continue;
-        int32_t p = pedaco(r.faixas, e.trabalho.ordem[x], resto);
+        int32_t p = pedaco(r.faixas, e.trabalho.nos[x].ordem, resto);
         juntos += r.tocado[p] == 0;
         r.tocado[p] = 1;
     }

@@ -90,27 +90,23 @@ void retirar(lista_indexada& l, int32_t v) {
 
 int32_t marcar_cortes(int32_t n, adjacencia a, int32_t raiz, std::vector<char>& corte,
                       trabalho_profundidade& t) {
-    if (t.carimbo.size() != static_cast<size_t>(n)) {
-        t.ordem.assign(n, 0);
-        t.baixo.assign(n, 0);
-        t.fim.assign(n, 0);
-        t.pai.assign(n, -1);
-        t.cursor.assign(n, 0);
-        t.carimbo.assign(n, 0);
+    if (t.nos.size() != static_cast<size_t>(n)) {
+        t.nos.assign(n, {0, 0, 0, -1, 0, 0});
         t.rodada = 0;
     }
     if (++t.rodada == 0) {
-        std::fill(t.carimbo.begin(), t.carimbo.end(), 0);
+        for (no_profundidade& no : t.nos) no.carimbo = 0;
         t.rodada = 1;
     }
     t.pilha.clear();
     t.visitados.clear();
     int32_t tempo = 0, filhos_da_raiz = 0;
     auto visitar = [&](int32_t v, int32_t p) {
-        t.carimbo[v] = t.rodada;
-        t.ordem[v] = t.baixo[v] = ++tempo;
-        t.pai[v] = p;
-        t.cursor[v] = 0;
+        no_profundidade& no = t.nos[v];
+        no.carimbo = t.rodada;
+        no.ordem = no.baixo = ++tempo;
+        no.pai = p;
+        no.cursor = 0;
         corte[v] = 0;
         t.pilha.push_back(v);
         t.visitados.push_back(v);
@@ -118,24 +114,26 @@ int32_t marcar_cortes(int32_t n, adjacencia a, int32_t raiz, std::vector<char>& 
     visitar(raiz, -1);
     while (!t.pilha.empty()) {
         int32_t v = t.pilha.back();
-        if (t.cursor[v] < a.quantos[v]) {
-            int32_t w = a.lista[a.inicio[v] + t.cursor[v]++];
+        no_profundidade& no = t.nos[v];
+        if (no.cursor < a.quantos[v]) {
+            int32_t w = a.lista[a.inicio[v] + no.cursor++];
             if (w == v) continue;
-            if (t.carimbo[w] != t.rodada) {
+            if (t.nos[w].carimbo != t.rodada) {
                 filhos_da_raiz += v == raiz;
                 visitar(w, v);
             } else {
                 // The edge back to the parent lowers baixo too; harmless for cut vertices.
-                t.baixo[v] = std::min(t.baixo[v], t.ordem[w]);
+                no.baixo = std::min(no.baixo, t.nos[w].ordem);
             }
             continue;
         }
         t.pilha.pop_back();
-        t.fim[v] = tempo;
-        int32_t p = t.pai[v];
+        no.fim = tempo;
+        int32_t p = no.pai;
         if (p < 0) continue;
-        t.baixo[p] = std::min(t.baixo[p], t.baixo[v]);
-        if (p != raiz && t.baixo[v] >= t.ordem[p]) corte[p] = 1;
+        no_profundidade& acima = t.nos[p];
+        acima.baixo = std::min(acima.baixo, no.baixo);
+        if (p != raiz && no.baixo >= acima.ordem) corte[p] = 1;
     }
     corte[raiz] = filhos_da_raiz >= 2;
     return static_cast<int32_t>(t.visitados.size());
@@ -185,6 +183,7 @@ void iniciar_estado(const grafo_fechado& g, const std::vector<char>& fixo, uint6
 
 void adicionar(estado_busca& e, int32_t v) {
     const grafo_fechado& g = *e.g;
+    e.mudancas++;
     e.dentro[v] = 1;
     inserir(e.membros, v);
     if (!e.fixo[v]) inserir(e.livres, v);
@@ -204,6 +203,7 @@ void adicionar(estado_busca& e, int32_t v) {
 
 void remover(estado_busca& e, int32_t u) {
     const grafo_fechado& g = *e.g;
+    e.mudancas++;
     e.dentro[u] = 0;
     retirar(e.membros, u);
     retirar(e.livres, u);
@@ -233,6 +233,8 @@ void pesar(estado_busca& e) {
 }
 
 void marcar_cortes_do_conjunto(estado_busca& e) {
+    if (e.mudancas_nos_cortes == e.mudancas) return;
+    e.mudancas_nos_cortes = e.mudancas;
     const grafo_fechado& g = *e.g;
     adjacencia a{g.inicio.data(), e.dominadores.data(), e.cobertura.data()};
     marcar_cortes(g.n, a, e.membros.itens[0], e.corte, e.trabalho);

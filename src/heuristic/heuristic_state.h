@@ -38,13 +38,20 @@ void nova_rodada(carimbos& c, int32_t n);
 inline bool marcado(const carimbos& c, int32_t v) { return c.marca[v] == c.rodada; }
 inline void marcar(carimbos& c, int32_t v) { c.marca[v] = c.rodada; }
 
+// A vertex in the depth-first search for cut vertices: all it keeps in one place, since on a
+// large graph every vertex reached costs a miss of the cache for each array it is read from.
+struct no_profundidade {
+    int32_t ordem, baixo, fim, pai, cursor;
+    uint32_t carimbo;
+};
+
 // The depth-first search for cut vertices, kept between calls because the local search runs it
 // after every move. After a call, for every vertex reached (carimbo == rodada): its preorder
 // number 'ordem' (from 1), the last number of its subtree 'fim', its parent and 'baixo'; and
 // 'visitados' lists the vertices reached in preorder, so a subtree is a range of it.
 struct trabalho_profundidade {
-    std::vector<int32_t> ordem, baixo, fim, pai, cursor, pilha, visitados;
-    std::vector<uint32_t> carimbo;
+    std::vector<no_profundidade> nos;
+    std::vector<int32_t> pilha, visitados;
     uint32_t rodada = 0;
 };
 
@@ -85,6 +92,9 @@ struct estado_busca {
     std::vector<char> fixo;    // cut vertices of the graph: in every connected dominating set
     std::vector<char> corte;   // cut vertices of the subgraph induced by D, as last marked
     trabalho_profundidade trabalho;
+    // Changes of D so far, and their number when its cuts were last marked: marking them again
+    // for the same D would find the same.
+    uint64_t mudancas = 0, mudancas_nos_cortes = UINT64_MAX;
     // The local search's memory: the move after which a vertex may enter or leave again, and
     // the move of its last change, which breaks ties towards the vertex left alone longest.
     uint64_t passo = 0;
@@ -99,7 +109,8 @@ void adicionar(estado_busca& e, int32_t v);
 void remover(estado_busca& e, int32_t u);
 // One more unit of weight on every undominated vertex.
 void pesar(estado_busca& e);
-// Marks e.corte for the members; D must be connected and not empty.
+// Marks e.corte for the members, unless D is as when they were last marked; D must be connected
+// and not empty.
 void marcar_cortes_do_conjunto(estado_busca& e);
 void conjunto_ordenado(const estado_busca& e, std::vector<int32_t>& membros);
 
