@@ -57,11 +57,14 @@ bool esgotado(controle& c) {
 // gone wrong near the move that did it, seldom enough to leave the search's speed about the same.
 constexpr uint64_t movimentos_entre_verificacoes = 1024;
 
-void verificar(const estado_busca& e, uint64_t feitos) {
+// Marking the cuts here changes nothing that follows: for the same D the marks are the same.
+void verificar(estado_busca& e, rascunho_ligacoes& r, uint64_t feitos) {
     if (feitos % movimentos_entre_verificacoes != 0) return;
     assert(contagens_exatas(e));
     assert(conjunto_conexo(e, false));
+    assert(cortes_conferem(e, r));
     static_cast<void>(e);
+    static_cast<void>(r);
 }
 
 // 'guardado' says from then on that 'membros' holds a valid set, the one to give back if memory
@@ -138,13 +141,13 @@ void buscar(const std::vector<std::vector<int32_t>>& vizinhos, const pedido_heur
     rascunho_movimentos r;
     iniciar_rascunho(r, g.n);
     construir_guloso(e);
-    podar(e);
+    podar(e, r.ligacoes);
     guardar(e, pedido, membros, guardado);
     if (sem_saida(e)) return;
     descer(e, r);
     uint64_t rodada = 1, desde_a_melhora = 0;
     while (!esgotado(c)) {
-        verificar(e, c.feitos);
+        verificar(e, r.ligacoes, c.feitos);
         if (++desde_a_melhora > passos_por_rodada * luby(rodada)) {
             rodada++;
             desde_a_melhora = 0;
@@ -155,7 +158,7 @@ void buscar(const std::vector<std::vector<int32_t>>& vizinhos, const pedido_heur
             trocar(e, r);
             continue;
         }
-        podar(e);
+        podar(e, r.ligacoes);
         if (e.membros.itens.size() < membros.size()) {
             desde_a_melhora = 0;
             guardar(e, pedido, membros, guardado);

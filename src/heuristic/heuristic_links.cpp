@@ -89,7 +89,68 @@ int32_t religador(const estado_busca& e, rascunho_ligacoes& r, int32_t u) {
     return melhor;
 }
 
+int32_t raiz_de(std::vector<int32_t>& unidas, int32_t i) {
+    while (unidas[i] != i) i = unidas[i] = unidas[unidas[i]];
+    return i;
+}
+
 }  // namespace
+
+resposta_corte corta(const estado_busca& e, rascunho_ligacoes& r, int32_t u, int64_t limite) {
+    const grafo_fechado& g = *e.g;
+    const int32_t* d = &e.dominadores[g.inicio[u]];
+    int32_t buscas = 0;
+    for (int32_t i = 0; i < e.cobertura[u]; i++) buscas += d[i] != u;
+    if (buscas <= 1) return resposta_corte::nao;
+    if (r.busca_de.size() != static_cast<size_t>(g.n)) r.busca_de.assign(g.n, -1);
+    if (r.filas.size() < static_cast<size_t>(buscas)) r.filas.resize(buscas);
+    r.cabecas.assign(buscas, 0);
+    r.unidas.resize(buscas);
+    // By search that is the root of its union: how many of the searches in it can still go on.
+    r.abertas.assign(buscas, 1);
+    nova_rodada(r.alcancados, g.n);
+    marcar(r.alcancados, u);
+    r.busca_de[u] = -1;
+    for (int32_t i = 0, k = 0; i < e.cobertura[u]; i++) {
+        if (d[i] == u) continue;
+        r.filas[k].assign(1, d[i]);
+        r.unidas[k] = k;
+        marcar(r.alcancados, d[i]);
+        r.busca_de[d[i]] = k++;
+    }
+    int32_t separadas = buscas;
+    for (int32_t i = 0;; i = i + 1 < buscas ? i + 1 : 0) {
+        std::vector<int32_t>& fila = r.filas[i];
+        if (r.cabecas[i] == fila.size()) continue;
+        if (limite-- == 0) return resposta_corte::nao_se_sabe;
+        int32_t x = fila[r.cabecas[i]++];
+        for (int32_t j = 0; j < e.cobertura[x]; j++) {
+            int32_t y = e.dominadores[g.inicio[x] + j];
+            if (y == x || y == u) continue;
+            if (!marcado(r.alcancados, y)) {
+                marcar(r.alcancados, y);
+                r.busca_de[y] = i;
+                fila.push_back(y);
+                continue;
+            }
+            int32_t a = raiz_de(r.unidas, i), b = raiz_de(r.unidas, r.busca_de[y]);
+            if (a == b) continue;
+            r.unidas[b] = a;
+            r.abertas[a] += r.abertas[b];
+            if (--separadas == 1) return resposta_corte::nao;
+        }
+        if (r.cabecas[i] == fila.size() && --r.abertas[raiz_de(r.unidas, i)] == 0)
+            return resposta_corte::sim;
+    }
+}
+
+bool cortes_conferem(estado_busca& e, rascunho_ligacoes& r) {
+    marcar_cortes_do_conjunto(e);
+    for (int32_t u : e.membros.itens)
+        if ((corta(e, r, u, INT64_MAX) == resposta_corte::sim) != static_cast<bool>(e.corte[u]))
+            return false;
+    return true;
+}
 
 bool junta_pedacos(const estado_busca& e, rascunho_ligacoes& r, int32_t u, int32_t y) {
     const grafo_fechado& g = *e.g;
