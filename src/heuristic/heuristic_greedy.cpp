@@ -48,7 +48,7 @@ namespace {
 
 // How many members a look near a member may take before the depth-first search is cheaper: the
 // search costs a pass over D, but marks every member at once.
-constexpr int64_t olhar_perto = 1000;
+constexpr int64_t olhar_perto = 10000;
 
 // Whether u is a cut vertex of D in the prune. 'valem' says that the marks in e.corte were made
 // in this prune: since then members have only left, and a member marked as a cut vertex has stayed

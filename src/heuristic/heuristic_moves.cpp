@@ -22,7 +22,7 @@ constexpr size_t entradas_pesadas = 16, cortes_pesados = 8;
 bool antes(const estado_busca& e, int32_t a, bool a_livre, int32_t b, bool b_livre, bool menor) {
     if (a_livre != b_livre) return a_livre;
     if (e.pontos[a] != e.pontos[b]) return menor ? e.pontos[a] < e.pontos[b] : e.pontos[a] > e.pontos[b];
-    return e.mudou[a] < e.mudou[b];
+    return mudou_em(e, a) < mudou_em(e, b);
 }
 
 // The best vertex next to D in w's closed neighbourhood, -1 when none is next to D.

@@ -258,10 +258,9 @@ void saiu(estado_busca& e, int32_t u) {
 }
 
 void esquecer_movimentos(estado_busca& e) {
-    std::fill(e.entra_depois.begin(), e.entra_depois.end(), 0);
-    std::fill(e.sai_depois.begin(), e.sai_depois.end(), 0);
-    std::fill(e.mudou.begin(), e.mudou.end(), 0);
-    e.passo = 0;
+    // Past the end of every stay set so far: none lasts the longest wait and draw together.
+    e.passo += std::max(espera_para_entrar + sorteio_para_entrar, espera_para_sair + sorteio_para_sair);
+    e.recomeco = e.passo;
 }
 
 bool contagens_exatas(const estado_busca& e) {

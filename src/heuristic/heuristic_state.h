@@ -97,7 +97,10 @@ struct estado_busca {
     uint64_t mudancas = 0, mudancas_nos_cortes = UINT64_MAX;
     // The local search's memory: the move after which a vertex may enter or leave again, and
     // the move of its last change, which breaks ties towards the vertex left alone longest.
-    uint64_t passo = 0;
+    // Moves are counted from the first, not from the last start again ('recomeco'): forgetting
+    // then costs nothing, since a stay set before it has ended by it and a change before it
+    // counts as made at it.
+    uint64_t passo = 0, recomeco = 0;
     std::vector<uint64_t> entra_depois, sai_depois, mudou;
     gerador sorte{1};
 };
@@ -120,6 +123,10 @@ void entrou(estado_busca& e, int32_t v);
 void saiu(estado_busca& e, int32_t u);
 inline bool pode_entrar(const estado_busca& e, int32_t v) { return e.entra_depois[v] <= e.passo; }
 inline bool pode_sair(const estado_busca& e, int32_t u) { return e.sai_depois[u] <= e.passo; }
+// The move of v's last change, or of the last start again if later.
+inline uint64_t mudou_em(const estado_busca& e, int32_t v) {
+    return e.mudou[v] > e.recomeco ? e.mudou[v] : e.recomeco;
+}
 // Forgets the recent moves, as when the search starts again elsewhere.
 void esquecer_movimentos(estado_busca& e);
 
