@@ -259,7 +259,8 @@ void saiu(estado_busca& e, int32_t u) {
 
 void esquecer_movimentos(estado_busca& e) {
     // Past the end of every stay set so far: none lasts the longest wait and draw together.
-    e.passo += std::max(espera_para_entrar + sorteio_para_entrar, espera_para_sair + sorteio_para_sair);
+    e.passo += std::max(espera_para_entrar + sorteio_para_entrar,
+                        espera_para_sair + sorteio_para_sair);
     e.recomeco = e.passo;
 }
 
