@@ -46,19 +46,25 @@ namespace {
     return true;
 }
 
-// How many members a look near a member may take before the depth-first search is cheaper: the
-// search costs a pass over D, but marks every member at once.
-constexpr int64_t olhar_perto = 10000;
+// Members that the looks near members of one prune may take between two depth-first searches,
+// per member of D: when they are spent, the search marks every member at once, which on a large
+// D saves many long looks and on a small one costs about as much as they would have.
+constexpr int64_t olhar_por_membro = 4;
 
-// Whether u is a cut vertex of D in the prune. 'valem' says that the marks in e.corte were made
-// in this prune: since then members have only left, and a member marked as a cut vertex has stayed
-// one unless it was the only neighbour in D of one that left, whose mark the prune then clears.
-bool preso(estado_busca& e, rascunho_ligacoes& r, int32_t u, bool& valem) {
-    if (e.mudancas_nos_cortes == e.mudancas || (valem && e.corte[u])) return e.corte[u];
-    resposta_corte perto = corta(e, r, u, olhar_perto);
-    if (perto != resposta_corte::nao_se_sabe) return perto == resposta_corte::sim;
+void marcar_na_poda(estado_busca& e, int64_t& credito) {
     marcar_cortes_do_conjunto(e);
-    valem = true;
+    credito = static_cast<int64_t>(e.membros.itens.size()) * olhar_por_membro;
+}
+
+// Whether u is a cut vertex of D in the prune, which marked the cuts when it began: since then
+// members have only left, and a member marked as a cut vertex has stayed one unless it was the
+// only neighbour in D of one that left, whose mark the prune then clears. So only a member
+// marked as none needs a look, and only once D has changed.
+bool preso(estado_busca& e, rascunho_ligacoes& r, int32_t u, int64_t& credito) {
+    if (e.mudancas_nos_cortes == e.mudancas || e.corte[u]) return e.corte[u];
+    resposta_corte perto = corta(e, r, u, credito);
+    if (perto != resposta_corte::nao_se_sabe) return perto == resposta_corte::sim;
+    marcar_na_poda(e, credito);
     return e.corte[u];
 }
 
@@ -76,7 +82,9 @@ void podar(estado_busca& e, rascunho_ligacoes& r) {
     std::vector<size_t> revistas;
     auto depois = std::greater<size_t>();
     size_t seguinte = 0;
-    bool valem = false;
+    int64_t credito = 0;
+    // The search the move after the prune makes anyway when nothing leaves.
+    if (e.membros.itens.size() > 1) marcar_na_poda(e, credito);
     while (e.membros.itens.size() > 1) {
         while (!revistas.empty() && revistas.front() >= seguinte) {
             std::pop_heap(revistas.begin(), revistas.end(), depois);
@@ -94,7 +102,7 @@ void podar(estado_busca& e, rascunho_ligacoes& r) {
             break;
         }
         int32_t u = e.livres.itens[p];
-        if (e.pontos[u] != 0 || preso(e, r, u, valem)) continue;
+        if (e.pontos[u] != 0 || preso(e, r, u, credito)) continue;
         const int32_t* d = &e.dominadores[e.g->inicio[u]];
         int32_t unico = e.cobertura[u] == 2 ? (d[0] != u ? d[0] : d[1]) : -1;
         remover(e, u);

@@ -96,7 +96,7 @@ int32_t raiz_de(std::vector<int32_t>& unidas, int32_t i) {
 
 }  // namespace
 
-resposta_corte corta(const estado_busca& e, rascunho_ligacoes& r, int32_t u, int64_t limite) {
+resposta_corte corta(const estado_busca& e, rascunho_ligacoes& r, int32_t u, int64_t& limite) {
     const grafo_fechado& g = *e.g;
     const int32_t* d = &e.dominadores[g.inicio[u]];
     int32_t buscas = 0;
@@ -122,7 +122,8 @@ resposta_corte corta(const estado_busca& e, rascunho_ligacoes& r, int32_t u, int
     for (int32_t i = 0;; i = i + 1 < buscas ? i + 1 : 0) {
         std::vector<int32_t>& fila = r.filas[i];
         if (r.cabecas[i] == fila.size()) continue;
-        if (limite-- == 0) return resposta_corte::nao_se_sabe;
+        if (limite == 0) return resposta_corte::nao_se_sabe;
+        limite--;
         int32_t x = fila[r.cabecas[i]++];
         for (int32_t j = 0; j < e.cobertura[x]; j++) {
             int32_t y = e.dominadores[g.inicio[x] + j];
@@ -146,9 +147,11 @@ resposta_corte corta(const estado_busca& e, rascunho_ligacoes& r, int32_t u, int
 
 bool cortes_conferem(estado_busca& e, rascunho_ligacoes& r) {
     marcar_cortes_do_conjunto(e);
-    for (int32_t u : e.membros.itens)
-        if ((corta(e, r, u, INT64_MAX) == resposta_corte::sim) != static_cast<bool>(e.corte[u]))
+    for (int32_t u : e.membros.itens) {
+        int64_t sem_limite = INT64_MAX;
+        if ((corta(e, r, u, sem_limite) == resposta_corte::sim) != static_cast<bool>(e.corte[u]))
             return false;
+    }
     return true;
 }
 

@@ -32,9 +32,9 @@ enum class resposta_corte { nao, sim, nao_se_sabe };
 // Whether the member u is a cut vertex of the subgraph induced by D, which must be connected,
 // found by looking near u: searches from u's neighbours in D, in turns, stop once they have all
 // met (no cut) or one of them has run out (it holds a piece of its own), so that the work is
-// about that of the smallest piece times u's neighbours in D, however large D. Gives up after
-// 'limite' members looked at.
-resposta_corte corta(const estado_busca& e, rascunho_ligacoes& r, int32_t u, int64_t limite);
+// about that of the smallest piece times u's neighbours in D, however large D. 'limite' is how
+// many members it may look at, less on return those it looked at; it gives up when none are left.
+resposta_corte corta(const estado_busca& e, rascunho_ligacoes& r, int32_t u, int64_t& limite);
 // For assertions: whether corta agrees, for every member, with the depth-first search's marks
 // (which it makes; for the same D they are the same whenever made).
 bool cortes_conferem(estado_busca& e, rascunho_ligacoes& r);
