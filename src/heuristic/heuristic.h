@@ -11,7 +11,8 @@
 struct pedido_heuristica {
     double segundos;            // wall-clock budget for the whole call
     uint64_t semente = 1;       // same graph, seed and work done: same set
-    const parada* parar = nullptr;  // when it says stop, return as soon as possible
+    // When it says stop, return before the next move; the first set, greedy, is always made.
+    const parada* parar = nullptr;
     // Called each time a strictly smaller valid set is found (members sorted increasingly).
     std::function<void(const std::vector<int32_t>&)> ao_melhorar;
     // Moves of the local search at most (0: no limit), so that a run can be repeated exactly
