@@ -2,8 +2,9 @@
 // prints one line:
 //   n edges size seconds_to_final_set valid
 // 'valid' is 1 when the set, checked here against the edges alone, dominates and is connected.
-//   medir_heuristica FILE [--tempo S] [--semente K] [--passos P] [--progresso 1]
-// With --progresso 1, each smaller set found is also told on stderr as "size seconds".
+//   medir_heuristica FILE [--tempo S] [--semente K] [--passos P] [--progresso 1] [--membros 1]
+// With --progresso 1, each smaller set found is also told on stderr as "size seconds"; with
+// --membros 1, a second line lists the set, so that two builds can be compared on the same work.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -71,17 +72,18 @@ bool valido(const lista_de_vizinhos& vizinhos, const std::vector<int32_t>& membr
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: medir_heuristica FILE [--tempo S] [--semente K] [--passos P] [--progresso 1]\n");
+        std::fprintf(stderr, "usage: medir_heuristica FILE [--tempo S] [--semente K] [--passos P] [--progresso 1] [--membros 1]\n");
         return 1;
     }
     pedido_heuristica pedido{};
     pedido.segundos = 10;
-    bool progresso = false;
+    bool progresso = false, listar = false;
     for (int i = 2; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--tempo") == 0) pedido.segundos = std::atof(argv[i + 1]);
         else if (std::strcmp(argv[i], "--semente") == 0) pedido.semente = std::strtoull(argv[i + 1], nullptr, 10);
         else if (std::strcmp(argv[i], "--passos") == 0) pedido.passos_maximos = std::strtoull(argv[i + 1], nullptr, 10);
         else if (std::strcmp(argv[i], "--progresso") == 0) progresso = std::atoi(argv[i + 1]) != 0;
+        else if (std::strcmp(argv[i], "--membros") == 0) listar = std::atoi(argv[i + 1]) != 0;
     }
     lista_de_vizinhos vizinhos;
     long long arestas = 0;
@@ -99,5 +101,9 @@ int main(int argc, char** argv) {
     conjunto_heuristico(vizinhos, pedido, membros);
     std::printf("%zu %lld %zu %.3f %d\n", vizinhos.size(), arestas, membros.size(), ultimo,
                 valido(vizinhos, membros) ? 1 : 0);
+    if (listar) {
+        for (size_t i = 0; i < membros.size(); i++)
+            std::printf(i + 1 < membros.size() ? "%d " : "%d\n", membros[i]);
+    }
     return 0;
 }

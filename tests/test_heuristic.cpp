@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
+#include <new>
 #include <random>
 #include <string>
 
@@ -198,13 +198,36 @@ TEST(Heuristica, AvisaCadaMelhoraEAUltimaEOResultado) {
     EXPECT_EQ(avisos.back(), membros);
 }
 
+// Memory that runs out once a set is known (here in the announcement of the first or the second
+// one) must not escape the call: the set known then is the answer.
+TEST(Heuristica, SemMemoriaDevolveOUltimoConjuntoAchado) {
+    std::mt19937 sorte(9);
+    arestas lista = gerar(forma::aleatorio, 200, 0.03, sorte);
+    for (size_t falha : {1, 2}) {
+        pedido_heuristica pedido{};
+        pedido.segundos = 600;
+        pedido.passos_maximos = 5000;
+        std::vector<std::vector<int32_t>> avisos;
+        pedido.ao_melhorar = [&](const std::vector<int32_t>& m) {
+            avisos.push_back(m);
+            if (avisos.size() == falha) throw std::bad_alloc();
+        };
+        std::vector<int32_t> membros;
+        EXPECT_NO_THROW(conjunto_heuristico(vizinhos_de(200, lista), pedido, membros));
+        ASSERT_EQ(avisos.size(), falha) << "the search went on after running out of memory";
+        EXPECT_EQ(membros, avisos.back());
+        esperar_valido(200, lista, membros);
+    }
+}
+
 TEST(Heuristica, ParadaPedidaAindaDaUmConjuntoValido) {
     std::mt19937 sorte(3);
     arestas lista = gerar(forma::aleatorio, 300, 0.05, sorte);
-    std::atomic<bool> parar{true};
+    parada sinal;
+    parar(sinal, por_desistencia);
     pedido_heuristica pedido{};
     pedido.segundos = 600;
-    pedido.parar = &parar;
+    pedido.parar = &sinal;
     std::vector<int32_t> membros;
     conjunto_heuristico(vizinhos_de(300, lista), pedido, membros);
     esperar_valido(300, lista, membros);

@@ -4,8 +4,12 @@
 #include "heuristic.h"
 
 #include <algorithm>
+#include <cassert>
 #include <chrono>
+#include <new>
 
+#include "heuristic_greedy.h"
+#include "heuristic_moves.h"
 #include "heuristic_state.h"
 
 namespace {
@@ -37,20 +41,39 @@ struct controle {
     bool acabou = false;
 };
 
-// Looks at the clock only every few moves: a move costs microseconds, the clock a little less.
+// Looks at the clock before every move: the clock costs some tens of nanoseconds, a move at least
+// a microsecond and on a large graph milliseconds, so that looking only every so many moves would
+// let the search overrun its budget by as many moves. The first look comes before any move, so
+// that a budget of nothing leaves the greedy set.
 bool esgotado(controle& c) {
     if (c.acabou) return true;
     c.feitos++;
     if (c.pedido.passos_maximos > 0 && c.feitos > c.pedido.passos_maximos) c.acabou = true;
-    if (c.pedido.parar != nullptr && c.pedido.parar->load(std::memory_order_relaxed))
-        c.acabou = true;
-    // The first look comes before any move, so that a budget of nothing leaves the greedy set.
-    if (c.feitos % 32 == 1 && relogio::now() >= c.fim) c.acabou = true;
+    if (parou(c.pedido.parar) || relogio::now() >= c.fim) c.acabou = true;
     return c.acabou;
 }
 
-void guardar(const estado_busca& e, const pedido_heuristica& pedido, std::vector<int32_t>& membros) {
+// Moves between two checks of the whole state in assertion builds: often enough to catch a count
+// gone wrong near the move that did it, seldom enough to leave the search's speed about the same.
+constexpr uint64_t movimentos_entre_verificacoes = 1024;
+
+// Marking the cuts here changes nothing that follows: for the same D the marks are the same.
+void verificar(estado_busca& e, rascunho_ligacoes& r, uint64_t feitos) {
+    if (feitos % movimentos_entre_verificacoes != 0) return;
+    assert(contagens_exatas(e));
+    assert(conjunto_conexo(e, false));
+    assert(cortes_conferem(e, r));
+    static_cast<void>(e);
+    static_cast<void>(r);
+}
+
+// 'guardado' says from then on that 'membros' holds a valid set, the one to give back if memory
+// runs out later.
+void guardar(const estado_busca& e, const pedido_heuristica& pedido, std::vector<int32_t>& membros,
+             bool& guardado) {
+    assert(conjunto_conexo(e, true));
     conjunto_ordenado(e, membros);
+    guardado = true;
     if (pedido.ao_melhorar) pedido.ao_melhorar(membros);
 }
 
@@ -79,28 +102,25 @@ uint64_t luby(uint64_t i) {
 
 // Back to the best set less one member drawn among those whose leaving keeps it connected. The
 // weights stay: what they learned of the graph holds wherever the search starts.
-void recomecar(estado_busca& e, const std::vector<int32_t>& membros) {
+void recomecar(estado_busca& e, rascunho_movimentos& r, const std::vector<int32_t>& membros) {
     while (!e.membros.itens.empty()) remover(e, e.membros.itens.back());
     for (int32_t v : membros) adicionar(e, v);
-    std::fill(e.entra_depois.begin(), e.entra_depois.end(), 0);
-    std::fill(e.sai_depois.begin(), e.sai_depois.end(), 0);
-    std::fill(e.mudou.begin(), e.mudou.end(), 0);
-    e.passo = 0;
+    assert(conjunto_conexo(e, true));
+    esquecer_movimentos(e);
     marcar_cortes_do_conjunto(e);
     std::vector<int32_t> podem;
     for (int32_t u : e.livres.itens)
         if (!e.corte[u]) podem.push_back(u);
     if (podem.empty()) {
-        descer(e);
+        descer(e, r);
         return;
     }
     saiu(e, podem[sortear(e.sorte, podem.size())]);
 }
 
-}  // namespace
-
-void conjunto_heuristico(const std::vector<std::vector<int32_t>>& vizinhos,
-                         const pedido_heuristica& pedido, std::vector<int32_t>& membros) {
+// The search proper; 'guardado' as in guardar.
+void buscar(const std::vector<std::vector<int32_t>>& vizinhos, const pedido_heuristica& pedido,
+            std::vector<int32_t>& membros, bool& guardado) {
     // A year stands for any longer budget, which the clock's type could not hold.
     double segundos = pedido.segundos > 0 ? std::min(pedido.segundos, 3.2e7) : 0;
     controle c{pedido, relogio::now() + std::chrono::duration_cast<relogio::duration>(
@@ -108,6 +128,7 @@ void conjunto_heuristico(const std::vector<std::vector<int32_t>>& vizinhos,
     int32_t centro = universal(vizinhos);
     if (centro >= 0) {
         membros.assign(1, centro);
+        guardado = true;
         if (pedido.ao_melhorar) pedido.ao_melhorar(membros);
         return;
     }
@@ -117,29 +138,44 @@ void conjunto_heuristico(const std::vector<std::vector<int32_t>>& vizinhos,
     cortes_do_grafo(g, fixo);
     estado_busca e;
     iniciar_estado(g, fixo, pedido.semente, e);
+    rascunho_movimentos r;
+    iniciar_rascunho(r, g.n);
     construir_guloso(e);
-    podar(e);
-    guardar(e, pedido, membros);
+    podar(e, r.ligacoes);
+    guardar(e, pedido, membros, guardado);
     if (sem_saida(e)) return;
-    descer(e);
+    descer(e, r);
     uint64_t rodada = 1, desde_a_melhora = 0;
     while (!esgotado(c)) {
+        verificar(e, r.ligacoes, c.feitos);
         if (++desde_a_melhora > passos_por_rodada * luby(rodada)) {
             rodada++;
             desde_a_melhora = 0;
-            recomecar(e, membros);
+            recomecar(e, r, membros);
             continue;
         }
         if (!e.descobertos.itens.empty()) {
-            trocar(e);
+            trocar(e, r);
             continue;
         }
-        podar(e);
+        podar(e, r.ligacoes);
         if (e.membros.itens.size() < membros.size()) {
             desde_a_melhora = 0;
-            guardar(e, pedido, membros);
+            guardar(e, pedido, membros, guardado);
             if (sem_saida(e)) return;
         }
-        descer(e);
+        descer(e, r);
+    }
+}
+
+}  // namespace
+
+void conjunto_heuristico(const std::vector<std::vector<int32_t>>& vizinhos,
+                         const pedido_heuristica& pedido, std::vector<int32_t>& membros) {
+    bool guardado = false;
+    try {
+        buscar(vizinhos, pedido, membros, guardado);
+    } catch (const std::bad_alloc&) {
+        if (!guardado) throw;
     }
 }

@@ -1,10 +1,13 @@
 // The heuristic's first set: grown greedily from the vertex of highest degree, then cleared of
 // the members it turned out not to need. Cheap (about m log n), so a caller with almost no time
 // still gets a valid set.
+#include "heuristic_greedy.h"
+
+#include <algorithm>
+#include <cassert>
+#include <functional>
 #include <queue>
 #include <utility>
-
-#include "heuristic_state.h"
 
 void construir_guloso(estado_busca& e) {
     const grafo_fechado& g = *e.g;
@@ -32,17 +35,87 @@ void construir_guloso(estado_busca& e) {
     }
 }
 
-void podar(estado_busca& e) {
+namespace {
+
+// For assertions: whether no member is redundant and free to leave, by the depth-first search.
+[[maybe_unused]] bool podado(estado_busca& e) {
+    if (e.membros.itens.size() <= 1) return true;
+    marcar_cortes_do_conjunto(e);
+    for (int32_t u : e.livres.itens)
+        if (e.pontos[u] == 0 && !e.corte[u]) return false;
+    return true;
+}
+
+// Members that the looks near members of one prune may take between two depth-first searches,
+// per member of D: when they are spent, the search marks every member at once, which on a large
+// D saves many long looks and on a small one costs about as much as they would have.
+constexpr int64_t olhar_por_membro = 4;
+
+void marcar_na_poda(estado_busca& e, int64_t& credito) {
+    marcar_cortes_do_conjunto(e);
+    credito = static_cast<int64_t>(e.membros.itens.size()) * olhar_por_membro;
+}
+
+// Whether u is a cut vertex of D in the prune, which marked the cuts when it began: since then
+// members have only left, and a member marked as a cut vertex has stayed one unless it was the
+// only neighbour in D of one that left, whose mark the prune then clears. So only a member
+// marked as none needs a look, and only once D has changed.
+bool preso(estado_busca& e, rascunho_ligacoes& r, int32_t u, int64_t& credito) {
+    if (e.mudancas_nos_cortes == e.mudancas || e.corte[u]) return e.corte[u];
+    resposta_corte perto = corta(e, r, u, credito);
+    if (perto != resposta_corte::nao_se_sabe) return perto == resposta_corte::sim;
+    marcar_na_poda(e, credito);
+    return e.corte[u];
+}
+
+}  // namespace
+
+void podar(estado_busca& e, rascunho_ligacoes& r) {
     // A member is redundant when everything it dominates is dominated twice, which is what a
-    // score of 0 says whatever the weights; it may go when it is no cut vertex of D.
-    for (bool tirou = true; tirou && e.membros.itens.size() > 1;) {
-        tirou = false;
-        marcar_cortes_do_conjunto(e);
-        for (int32_t u : e.livres.itens)
-            if (e.pontos[u] == 0 && !e.corte[u]) {
-                remover(e, u);
-                tirou = true;
-                break;
-            }
+    // score of 0 says whatever the weights; it may go when it is no cut vertex of D. The first
+    // such member in the order of e.livres goes, again and again. A member looked at and kept
+    // stays kept until one leaves, and even then only two may change: the one that takes the
+    // leaver's place in e.livres, and the leaver's only neighbour in D if it had one alone
+    // (scores of members only grow as D shrinks, and a cut vertex stops being one only when its
+    // one other piece goes). So the positions before 'seguinte' are looked at again only when
+    // they are in 'revistas', and each member costs a look near it, not a pass over D.
+    std::vector<size_t> revistas;
+    auto depois = std::greater<size_t>();
+    size_t seguinte = 0;
+    int64_t credito = 0;
+    // The search the move after the prune makes anyway when nothing leaves.
+    if (e.membros.itens.size() > 1) marcar_na_poda(e, credito);
+    while (e.membros.itens.size() > 1) {
+        while (!revistas.empty() && revistas.front() >= seguinte) {
+            std::pop_heap(revistas.begin(), revistas.end(), depois);
+            revistas.pop_back();
+        }
+        size_t p;
+        if (!revistas.empty()) {
+            p = revistas.front();
+            std::pop_heap(revistas.begin(), revistas.end(), depois);
+            revistas.pop_back();
+            if (p >= e.livres.itens.size()) continue;
+        } else if (seguinte < e.livres.itens.size()) {
+            p = seguinte++;
+        } else {
+            break;
+        }
+        int32_t u = e.livres.itens[p];
+        if (e.pontos[u] != 0 || preso(e, r, u, credito)) continue;
+        const int32_t* d = &e.dominadores[e.g->inicio[u]];
+        int32_t unico = e.cobertura[u] == 2 ? (d[0] != u ? d[0] : d[1]) : -1;
+        remover(e, u);
+        if (unico >= 0) e.corte[unico] = 0;
+        auto rever = [&](size_t q) {
+            revistas.push_back(q);
+            std::push_heap(revistas.begin(), revistas.end(), depois);
+        };
+        if (p + 1 == seguinte) seguinte = p;
+        else if (p < e.livres.itens.size()) rever(p);
+        if (unico >= 0 && e.livres.posicao[unico] >= 0 &&
+            static_cast<size_t>(e.livres.posicao[unico]) < seguinte)
+            rever(e.livres.posicao[unico]);
     }
+    assert(podado(e));
 }

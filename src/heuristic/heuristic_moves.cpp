@@ -2,19 +2,14 @@
 // next to D that dominates an undominated vertex drawn at random for a member whose leaving keeps
 // D connected, the best such pair by exact score. Now and then a cut vertex of D that dominates
 // nothing alone is swapped for a vertex that joins its pieces instead (heuristic_links.cpp).
+#include "heuristic_moves.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
 
-#include "heuristic_state.h"
-
 namespace {
-
-// How long a vertex that left may not come back, and one that came may not leave: short, and
-// drawn, so that the search neither undoes its last moves nor falls into a fixed cycle.
-constexpr uint64_t espera_para_entrar = 4, sorteio_para_entrar = 4;
-constexpr uint64_t espera_para_sair = 1, sorteio_para_sair = 2;
 // Percent of the moves that try to reroute D through a cut vertex: enough to get from one way of
 // connecting the members to another, few enough not to crowd out the moves that dominate.
 constexpr uint64_t chance_de_religar = 3;
@@ -27,7 +22,7 @@ constexpr size_t entradas_pesadas = 16, cortes_pesados = 8;
 bool antes(const estado_busca& e, int32_t a, bool a_livre, int32_t b, bool b_livre, bool menor) {
     if (a_livre != b_livre) return a_livre;
     if (e.pontos[a] != e.pontos[b]) return menor ? e.pontos[a] < e.pontos[b] : e.pontos[a] > e.pontos[b];
-    return e.mudou[a] < e.mudou[b];
+    return mudou_em(e, a) < mudou_em(e, b);
 }
 
 // The best vertex next to D in w's closed neighbourhood, -1 when none is next to D.
@@ -38,7 +33,7 @@ int32_t escolher_entrada(const estado_busca& e, int32_t w) {
     for (int32_t i = g.inicio[w]; i < g.inicio[w + 1]; i++) {
         int32_t y = g.lista[i];
         if (e.cobertura[y] == 0) continue;
-        bool livre = e.entra_depois[y] <= e.passo;
+        bool livre = pode_entrar(e, y);
         if (melhor < 0 || antes(e, y, livre, melhor, melhor_livre, false)) {
             melhor = y;
             melhor_livre = livre;
@@ -48,57 +43,52 @@ int32_t escolher_entrada(const estado_busca& e, int32_t w) {
 }
 
 // When w lies farther from D: the vertex next to D on a shortest way from w.
-int32_t mais_perto(estado_busca& e, int32_t w) {
+int32_t mais_perto(const estado_busca& e, rascunho_movimentos& r, int32_t w) {
     const grafo_fechado& g = *e.g;
-    if (++e.rodada == 0) {
-        e.marca.assign(g.n, 0);
-        e.rodada = 1;
-    }
-    e.fila.assign(1, w);
-    e.marca[w] = e.rodada;
-    for (size_t k = 0; k < e.fila.size(); k++) {
-        int32_t x = e.fila[k];
+    nova_rodada(r.na_fila, g.n);
+    r.fila.assign(1, w);
+    marcar(r.na_fila, w);
+    for (size_t k = 0; k < r.fila.size(); k++) {
+        int32_t x = r.fila[k];
         for (int32_t i = g.inicio[x] + 1; i < g.inicio[x + 1]; i++) {
             int32_t y = g.lista[i];
-            if (e.marca[y] == e.rodada) continue;
+            if (marcado(r.na_fila, y)) continue;
             if (e.cobertura[y] > 0) return y;
-            e.marca[y] = e.rodada;
-            e.fila.push_back(y);
+            marcar(r.na_fila, y);
+            r.fila.push_back(y);
         }
     }
     return -1;
 }
 
-// The candidates of a swap, with the cuts of D marked: in e.saidas the members that may leave
-// and are no cut vertex, lightest first; in e.cortes_leves the lightest few that are; in
-// e.entradas the vertices next to D in w's closed neighbourhood of highest gain. Allowed ones
+// The candidates of a swap, with the cuts of D marked: in r.saidas the members that may leave
+// and are no cut vertex, lightest first; in r.cortes_leves the lightest few that are; in
+// r.entradas the vertices next to D in w's closed neighbourhood of highest gain. Allowed ones
 // come first, then by score, then the one left alone longest.
-void ordenar_candidatos(estado_busca& e, int32_t w) {
+void ordenar_candidatos(const estado_busca& e, rascunho_movimentos& r, int32_t w) {
     const grafo_fechado& g = *e.g;
     auto leve = [&](int32_t a, int32_t b) {
-        bool la = e.sai_depois[a] <= e.passo, lb = e.sai_depois[b] <= e.passo;
-        return antes(e, a, la, b, lb, true);
+        return antes(e, a, pode_sair(e, a), b, pode_sair(e, b), true);
     };
     auto pesado = [&](int32_t a, int32_t b) {
-        bool la = e.entra_depois[a] <= e.passo, lb = e.entra_depois[b] <= e.passo;
-        return antes(e, a, la, b, lb, false);
+        return antes(e, a, pode_entrar(e, a), b, pode_entrar(e, b), false);
     };
-    e.saidas.clear();
-    e.cortes_leves.clear();
-    for (int32_t u : e.livres.itens) (e.corte[u] ? e.cortes_leves : e.saidas).push_back(u);
-    std::sort(e.saidas.begin(), e.saidas.end(), leve);
-    if (e.cortes_leves.size() > cortes_pesados) {
-        std::partial_sort(e.cortes_leves.begin(), e.cortes_leves.begin() + cortes_pesados,
-                          e.cortes_leves.end(), leve);
-        e.cortes_leves.resize(cortes_pesados);
+    r.saidas.clear();
+    r.cortes_leves.clear();
+    for (int32_t u : e.livres.itens) (e.corte[u] ? r.cortes_leves : r.saidas).push_back(u);
+    std::sort(r.saidas.begin(), r.saidas.end(), leve);
+    if (r.cortes_leves.size() > cortes_pesados) {
+        std::partial_sort(r.cortes_leves.begin(), r.cortes_leves.begin() + cortes_pesados,
+                          r.cortes_leves.end(), leve);
+        r.cortes_leves.resize(cortes_pesados);
     }
-    e.entradas.clear();
+    r.entradas.clear();
     for (int32_t i = g.inicio[w]; i < g.inicio[w + 1]; i++)
-        if (e.cobertura[g.lista[i]] > 0) e.entradas.push_back(g.lista[i]);
-    if (e.entradas.size() > entradas_pesadas) {
-        std::partial_sort(e.entradas.begin(), e.entradas.begin() + entradas_pesadas,
-                          e.entradas.end(), pesado);
-        e.entradas.resize(entradas_pesadas);
+        if (e.cobertura[g.lista[i]] > 0) r.entradas.push_back(g.lista[i]);
+    if (r.entradas.size() > entradas_pesadas) {
+        std::partial_sort(r.entradas.begin(), r.entradas.begin() + entradas_pesadas,
+                          r.entradas.end(), pesado);
+        r.entradas.resize(entradas_pesadas);
     }
 }
 
@@ -110,9 +100,10 @@ struct escolha {
     uint64_t empates = 0;
 };
 
-void considerar(estado_busca& e, escolha& c, int32_t y, int32_t u, bool y_livre) {
-    bool livre = y_livre && e.sai_depois[u] <= e.passo;
-    int64_t valor = e.pontos[y] - e.pontos[u] + e.extra[u];
+void considerar(estado_busca& e, const rascunho_movimentos& r, escolha& c, int32_t y, int32_t u,
+                bool y_livre) {
+    bool livre = y_livre && pode_sair(e, u);
+    int64_t valor = e.pontos[y] - e.pontos[u] + r.extra[u];
     if (c.sai >= 0 && livre == c.livre && valor == c.valor) {
         if (sortear(e.sorte, ++c.empates) != 0) return;
     } else if (c.sai < 0 || (livre != c.livre ? livre : valor > c.valor)) {
@@ -123,16 +114,17 @@ void considerar(estado_busca& e, escolha& c, int32_t y, int32_t u, bool y_livre)
     c = {y, u, livre, valor, c.empates};
 }
 
-// With the cuts of D marked: the best swap of one of e.entradas for a member, scored exactly:
+// With the cuts of D marked: the best swap of one of r.entradas for a member, scored exactly:
 // the newcomer's gain, less the leaver's loss, plus the weight of what the leaver alone
-// dominated and the newcomer dominates too (held in e.extra meanwhile). For each newcomer, the
+// dominated and the newcomer dominates too (held in r.extra meanwhile). For each newcomer, the
 // leavers weighed are those it shares some of that weight with, the lightest other one that is
 // no cut vertex, and the light cut vertices whose pieces it joins.
-escolha melhor_troca(estado_busca& e) {
+escolha melhor_troca(estado_busca& e, rascunho_movimentos& r) {
     const grafo_fechado& g = *e.g;
-    std::vector<int32_t>& tocados = e.fila;
+    std::vector<int32_t>& tocados = r.com_extra;
+    std::vector<int64_t>& extra = r.extra;
     escolha c;
-    for (int32_t y : e.entradas) {
+    for (int32_t y : r.entradas) {
         // y's only neighbour in D cannot be the one to leave: y would hang on nothing.
         int32_t preso = e.cobertura[y] == 1 ? e.dominadores[g.inicio[y]] : -1;
         tocados.clear();
@@ -140,33 +132,34 @@ escolha melhor_troca(estado_busca& e) {
             int32_t x = g.lista[j];
             if (e.cobertura[x] != 1) continue;
             int32_t z = e.dominadores[g.inicio[x]];
-            if (e.extra[z] == 0) tocados.push_back(z);
-            e.extra[z] += e.peso[x];
+            if (extra[z] == 0) tocados.push_back(z);
+            extra[z] += e.peso[x];
         }
-        bool y_livre = e.entra_depois[y] <= e.passo;
-        for (int32_t u : e.saidas)
-            if (e.extra[u] == 0 && u != preso) {
-                considerar(e, c, y, u, y_livre);
+        bool y_livre = pode_entrar(e, y);
+        for (int32_t u : r.saidas)
+            if (extra[u] == 0 && u != preso) {
+                considerar(e, r, c, y, u, y_livre);
                 break;
             }
         for (int32_t z : tocados)
-            if (z != preso && !e.fixo[z] && (!e.corte[z] || junta_pedacos(e, z, y)))
-                considerar(e, c, y, z, y_livre);
-        for (int32_t u : e.cortes_leves)
-            if (e.extra[u] == 0 && junta_pedacos(e, u, y)) considerar(e, c, y, u, y_livre);
-        for (int32_t z : tocados) e.extra[z] = 0;
+            if (z != preso && !e.fixo[z] && (!e.corte[z] || junta_pedacos(e, r.ligacoes, z, y)))
+                considerar(e, r, c, y, z, y_livre);
+        for (int32_t u : r.cortes_leves)
+            if (extra[u] == 0 && junta_pedacos(e, r.ligacoes, u, y))
+                considerar(e, r, c, y, u, y_livre);
+        for (int32_t z : tocados) extra[z] = 0;
     }
     return c;
 }
 
-}  // namespace
-
+// The member that may leave (not fixed, no cut vertex of D as last marked, not 'poupado') whose
+// loss weighs least; with 'respeitar_espera', one whose stay is over comes first.
 int32_t escolher_saida(const estado_busca& e, int32_t poupado, bool respeitar_espera) {
     int32_t melhor = -1;
     bool melhor_livre = false;
     for (int32_t u : e.livres.itens) {
         if (u == poupado || e.corte[u]) continue;
-        bool livre = !respeitar_espera || e.sai_depois[u] <= e.passo;
+        bool livre = !respeitar_espera || pode_sair(e, u);
         if (melhor < 0 || antes(e, u, livre, melhor, melhor_livre, true)) {
             melhor = u;
             melhor_livre = livre;
@@ -175,26 +168,18 @@ int32_t escolher_saida(const estado_busca& e, int32_t poupado, bool respeitar_es
     return melhor;
 }
 
-void entrou(estado_busca& e, int32_t v) {
-    adicionar(e, v);
-    e.mudou[v] = e.passo;
-    e.sai_depois[v] = e.passo + espera_para_sair + sortear(e.sorte, sorteio_para_sair);
-}
+}  // namespace
 
-void saiu(estado_busca& e, int32_t u) {
-    remover(e, u);
-    e.mudou[u] = e.passo;
-    e.entra_depois[u] = e.passo + espera_para_entrar + sortear(e.sorte, sorteio_para_entrar);
-}
+void iniciar_rascunho(rascunho_movimentos& r, int32_t n) { r.extra.assign(n, 0); }
 
-void trocar(estado_busca& e) {
+void trocar(estado_busca& e, rascunho_movimentos& r) {
     e.passo++;
     const auto& d = e.descobertos.itens;
     int32_t w = d[sortear(e.sorte, d.size())];
-    if (sortear(e.sorte, 100) < chance_de_religar && religar(e, true)) return;
+    if (sortear(e.sorte, 100) < chance_de_religar && religar(e, r.ligacoes, true)) return;
     marcar_cortes_do_conjunto(e);
-    ordenar_candidatos(e, w);
-    escolha c = melhor_troca(e);
+    ordenar_candidatos(e, r, w);
+    escolha c = melhor_troca(e, r);
     if (c.sai >= 0) {
         entrou(e, c.entra);
         saiu(e, c.sai);
@@ -206,7 +191,7 @@ void trocar(estado_busca& e) {
     // Every member that may leave is a cut vertex of D, or w is far from D: a vertex enters
     // first, and may itself be the one that leaves.
     int32_t v = escolher_entrada(e, w);
-    if (v < 0) v = mais_perto(e, w);
+    if (v < 0) v = mais_perto(e, r, w);
     if (v < 0) return;  // only on a graph in pieces
     entrou(e, v);
     marcar_cortes_do_conjunto(e);
@@ -215,7 +200,7 @@ void trocar(estado_busca& e) {
     pesar(e);
 }
 
-void descer(estado_busca& e) {
+void descer(estado_busca& e, rascunho_movimentos& r) {
     marcar_cortes_do_conjunto(e);
     int32_t u = escolher_saida(e, -1, false);
     if (u >= 0) {
@@ -223,5 +208,5 @@ void descer(estado_busca& e) {
         return;
     }
     e.passo++;
-    religar(e, false);
+    religar(e, r.ligacoes, false);
 }

@@ -1,8 +1,59 @@
 // The search state of the heuristic and its updates: domination counts and scores kept exact
-// move by move, and the cut vertices of the current set.
+// move by move, the cut vertices of the current set, the memory of recent moves, and the checks
+// that assertion builds make of all of them.
+#include "heuristic_state.h"
+
 #include <algorithm>
 
-#include "heuristic_state.h"
+namespace {
+
+// How long a vertex that left may not come back, and one that came may not leave: short, and
+// drawn, so that the search neither undoes its last moves nor falls into a fixed cycle.
+constexpr uint64_t espera_para_entrar = 4, sorteio_para_entrar = 4;
+constexpr uint64_t espera_para_sair = 1, sorteio_para_sair = 2;
+
+bool lista_coerente(const lista_indexada& l, const std::vector<char>& esperado) {
+    size_t presentes = 0;
+    for (size_t v = 0; v < esperado.size(); v++) {
+        int32_t p = l.posicao[v];
+        if ((p >= 0) != static_cast<bool>(esperado[v])) return false;
+        if (p < 0) continue;
+        presentes++;
+        if (static_cast<size_t>(p) >= l.itens.size() || l.itens[p] != static_cast<int32_t>(v))
+            return false;
+    }
+    return presentes == l.itens.size();
+}
+
+// Whether the first cobertura[x] dominators of x are its members, each once, and all of them.
+bool dominadores_exatos(const estado_busca& e, int32_t x, std::vector<int32_t>& vistos) {
+    const grafo_fechado& g = *e.g;
+    int32_t membros = 0;
+    for (int32_t i = g.inicio[x]; i < g.inicio[x + 1]; i++) membros += e.dentro[g.lista[i]];
+    if (membros != e.cobertura[x]) return false;
+    vistos.assign(e.dominadores.begin() + g.inicio[x],
+                  e.dominadores.begin() + g.inicio[x] + e.cobertura[x]);
+    std::sort(vistos.begin(), vistos.end());
+    if (std::adjacent_find(vistos.begin(), vistos.end()) != vistos.end()) return false;
+    for (int32_t y : vistos) {
+        bool vizinho = y == x || std::binary_search(g.lista.begin() + g.inicio[x] + 1,
+                                                    g.lista.begin() + g.inicio[x + 1], y);
+        if (y < 0 || y >= g.n || !e.dentro[y] || !vizinho) return false;
+    }
+    return true;
+}
+
+// A vertex's score worked out from the counts: see estado_busca.
+int64_t pontos_de(const estado_busca& e, int32_t v) {
+    const grafo_fechado& g = *e.g;
+    int32_t alvo = e.dentro[v] ? 1 : 0;
+    int64_t soma = 0;
+    for (int32_t i = g.inicio[v]; i < g.inicio[v + 1]; i++)
+        if (e.cobertura[g.lista[i]] == alvo) soma += e.peso[g.lista[i]];
+    return soma;
+}
+
+}  // namespace
 
 void montar_fechado(const std::vector<std::vector<int32_t>>& vizinhos, grafo_fechado& g) {
     g.n = static_cast<int32_t>(vizinhos.size());
@@ -39,27 +90,23 @@ void retirar(lista_indexada& l, int32_t v) {
 
 int32_t marcar_cortes(int32_t n, adjacencia a, int32_t raiz, std::vector<char>& corte,
                       trabalho_profundidade& t) {
-    if (t.carimbo.size() != static_cast<size_t>(n)) {
-        t.ordem.assign(n, 0);
-        t.baixo.assign(n, 0);
-        t.fim.assign(n, 0);
-        t.pai.assign(n, -1);
-        t.cursor.assign(n, 0);
-        t.carimbo.assign(n, 0);
+    if (t.nos.size() != static_cast<size_t>(n)) {
+        t.nos.assign(n, {0, 0, 0, -1, 0, 0});
         t.rodada = 0;
     }
     if (++t.rodada == 0) {
-        std::fill(t.carimbo.begin(), t.carimbo.end(), 0);
+        for (no_profundidade& no : t.nos) no.carimbo = 0;
         t.rodada = 1;
     }
     t.pilha.clear();
     t.visitados.clear();
     int32_t tempo = 0, filhos_da_raiz = 0;
     auto visitar = [&](int32_t v, int32_t p) {
-        t.carimbo[v] = t.rodada;
-        t.ordem[v] = t.baixo[v] = ++tempo;
-        t.pai[v] = p;
-        t.cursor[v] = 0;
+        no_profundidade& no = t.nos[v];
+        no.carimbo = t.rodada;
+        no.ordem = no.baixo = ++tempo;
+        no.pai = p;
+        no.cursor = 0;
         corte[v] = 0;
         t.pilha.push_back(v);
         t.visitados.push_back(v);
@@ -67,27 +114,40 @@ int32_t marcar_cortes(int32_t n, adjacencia a, int32_t raiz, std::vector<char>& 
     visitar(raiz, -1);
     while (!t.pilha.empty()) {
         int32_t v = t.pilha.back();
-        if (t.cursor[v] < a.quantos[v]) {
-            int32_t w = a.lista[a.inicio[v] + t.cursor[v]++];
+        no_profundidade& no = t.nos[v];
+        if (no.cursor < a.quantos[v]) {
+            int32_t w = a.lista[a.inicio[v] + no.cursor++];
             if (w == v) continue;
-            if (t.carimbo[w] != t.rodada) {
+            if (t.nos[w].carimbo != t.rodada) {
                 filhos_da_raiz += v == raiz;
                 visitar(w, v);
             } else {
                 // The edge back to the parent lowers baixo too; harmless for cut vertices.
-                t.baixo[v] = std::min(t.baixo[v], t.ordem[w]);
+                no.baixo = std::min(no.baixo, t.nos[w].ordem);
             }
             continue;
         }
         t.pilha.pop_back();
-        t.fim[v] = tempo;
-        int32_t p = t.pai[v];
+        no.fim = tempo;
+        int32_t p = no.pai;
         if (p < 0) continue;
-        t.baixo[p] = std::min(t.baixo[p], t.baixo[v]);
-        if (p != raiz && t.baixo[v] >= t.ordem[p]) corte[p] = 1;
+        no_profundidade& acima = t.nos[p];
+        acima.baixo = std::min(acima.baixo, no.baixo);
+        if (p != raiz && no.baixo >= acima.ordem) corte[p] = 1;
     }
     corte[raiz] = filhos_da_raiz >= 2;
     return static_cast<int32_t>(t.visitados.size());
+}
+
+void nova_rodada(carimbos& c, int32_t n) {
+    if (c.marca.size() != static_cast<size_t>(n)) {
+        c.marca.assign(n, 0);
+        c.rodada = 0;
+    }
+    if (++c.rodada == 0) {
+        std::fill(c.marca.begin(), c.marca.end(), 0);
+        c.rodada = 1;
+    }
 }
 
 uint64_t sortear(gerador& r, uint64_t limite) {
@@ -119,13 +179,11 @@ void iniciar_estado(const grafo_fechado& g, const std::vector<char>& fixo, uint6
     e.sai_depois.assign(n, 0);
     e.mudou.assign(n, 0);
     e.sorte.s = semente;
-    e.marca.assign(n, 0);
-    e.rodada = 0;
-    e.extra.assign(n, 0);
 }
 
 void adicionar(estado_busca& e, int32_t v) {
     const grafo_fechado& g = *e.g;
+    e.mudancas++;
     e.dentro[v] = 1;
     inserir(e.membros, v);
     if (!e.fixo[v]) inserir(e.livres, v);
@@ -145,6 +203,7 @@ void adicionar(estado_busca& e, int32_t v) {
 
 void remover(estado_busca& e, int32_t u) {
     const grafo_fechado& g = *e.g;
+    e.mudancas++;
     e.dentro[u] = 0;
     retirar(e.membros, u);
     retirar(e.livres, u);
@@ -174,6 +233,8 @@ void pesar(estado_busca& e) {
 }
 
 void marcar_cortes_do_conjunto(estado_busca& e) {
+    if (e.mudancas_nos_cortes == e.mudancas) return;
+    e.mudancas_nos_cortes = e.mudancas;
     const grafo_fechado& g = *e.g;
     adjacencia a{g.inicio.data(), e.dominadores.data(), e.cobertura.data()};
     marcar_cortes(g.n, a, e.membros.itens[0], e.corte, e.trabalho);
@@ -182,4 +243,64 @@ void marcar_cortes_do_conjunto(estado_busca& e) {
 void conjunto_ordenado(const estado_busca& e, std::vector<int32_t>& membros) {
     membros = e.membros.itens;
     std::sort(membros.begin(), membros.end());
+}
+
+void entrou(estado_busca& e, int32_t v) {
+    adicionar(e, v);
+    e.mudou[v] = e.passo;
+    e.sai_depois[v] = e.passo + espera_para_sair + sortear(e.sorte, sorteio_para_sair);
+}
+
+void saiu(estado_busca& e, int32_t u) {
+    remover(e, u);
+    e.mudou[u] = e.passo;
+    e.entra_depois[u] = e.passo + espera_para_entrar + sortear(e.sorte, sorteio_para_entrar);
+}
+
+void esquecer_movimentos(estado_busca& e) {
+    // Past the end of every stay set so far: none lasts the longest wait and draw together.
+    e.passo += std::max(espera_para_entrar + sorteio_para_entrar,
+                        espera_para_sair + sorteio_para_sair);
+    e.recomeco = e.passo;
+}
+
+bool contagens_exatas(const estado_busca& e) {
+    const grafo_fechado& g = *e.g;
+    std::vector<char> livre(g.n), descoberto(g.n);
+    std::vector<int32_t> vistos;
+    for (int32_t v = 0; v < g.n; v++) {
+        livre[v] = e.dentro[v] && !e.fixo[v];
+        descoberto[v] = e.cobertura[v] == 0;
+    }
+    if (!lista_coerente(e.membros, e.dentro) || !lista_coerente(e.livres, livre)) return false;
+    for (int32_t v = 0; v < g.n; v++)
+        if (!dominadores_exatos(e, v, vistos)) return false;
+    if (!lista_coerente(e.descobertos, descoberto)) return false;
+    for (int32_t v = 0; v < g.n; v++)
+        if (e.peso[v] < 1 || e.pontos[v] != pontos_de(e, v)) return false;
+    return true;
+}
+
+bool conjunto_conexo(const estado_busca& e, bool dominante) {
+    const grafo_fechado& g = *e.g;
+    int32_t primeiro = -1;
+    for (int32_t v = 0; v < g.n && primeiro < 0; v++)
+        if (e.dentro[v]) primeiro = v;
+    if (primeiro < 0) return false;
+    std::vector<char> visto(g.n, 0), dominado(g.n, 0);
+    std::vector<int32_t> fila{primeiro};
+    visto[primeiro] = 1;
+    size_t membros = 0;
+    for (size_t k = 0; k < fila.size(); k++)
+        for (int32_t i = g.inicio[fila[k]]; i < g.inicio[fila[k] + 1]; i++) {
+            int32_t y = g.lista[i];
+            dominado[y] = 1;
+            if (e.dentro[y] && !visto[y]) {
+                visto[y] = 1;
+                fila.push_back(y);
+            }
+        }
+    for (int32_t v = 0; v < g.n; v++) membros += e.dentro[v];
+    if (fila.size() != membros) return false;
+    return !dominante || std::find(dominado.begin(), dominado.end(), 0) == dominado.end();
 }

@@ -1,5 +1,7 @@
-// What the heuristic's files share: the graph as closed neighbourhoods, and the state of the
-// search with the counts that let every move be scored without looking beyond two hops.
+// The bottom of the heuristic: the graph as closed neighbourhoods, and the state of the search
+// with what it keeps move by move (the counts that let every move be scored without looking
+// beyond two hops, the cut vertices of the set, the memory of recent moves). Every other file of
+// the heuristic builds on this one, and this one on none of them.
 #pragma once
 
 #include <cstddef>
@@ -26,13 +28,30 @@ void iniciar_lista(lista_indexada& l, int32_t n);
 void inserir(lista_indexada& l, int32_t v);
 void retirar(lista_indexada& l, int32_t v);
 
+// Visited marks that are all cleared at once by starting a new round.
+struct carimbos {
+    std::vector<uint32_t> marca;
+    uint32_t rodada = 0;
+};
+
+void nova_rodada(carimbos& c, int32_t n);
+inline bool marcado(const carimbos& c, int32_t v) { return c.marca[v] == c.rodada; }
+inline void marcar(carimbos& c, int32_t v) { c.marca[v] = c.rodada; }
+
+// A vertex in the depth-first search for cut vertices: all it keeps in one place, since on a
+// large graph every vertex reached costs a miss of the cache for each array it is read from.
+struct no_profundidade {
+    int32_t ordem, baixo, fim, pai, cursor;
+    uint32_t carimbo;
+};
+
 // The depth-first search for cut vertices, kept between calls because the local search runs it
 // after every move. After a call, for every vertex reached (carimbo == rodada): its preorder
 // number 'ordem' (from 1), the last number of its subtree 'fim', its parent and 'baixo'; and
 // 'visitados' lists the vertices reached in preorder, so a subtree is a range of it.
 struct trabalho_profundidade {
-    std::vector<int32_t> ordem, baixo, fim, pai, cursor, pilha, visitados;
-    std::vector<uint32_t> carimbo;
+    std::vector<no_profundidade> nos;
+    std::vector<int32_t> pilha, visitados;
     uint32_t rodada = 0;
 };
 
@@ -48,12 +67,6 @@ struct adjacencia {
 // Only the entries of the vertices reached are written. Returns how many were reached.
 int32_t marcar_cortes(int32_t n, adjacencia a, int32_t raiz, std::vector<char>& corte,
                       trabalho_profundidade& t);
-
-// The part of D below one of a cut vertex's children in the depth-first search, as a range of
-// the preorder, when it hangs on that cut vertex alone.
-struct faixa {
-    int32_t de, ate;
-};
 
 // The random numbers of the search, its own so that a seed means the same on every library.
 struct gerador {
@@ -79,17 +92,17 @@ struct estado_busca {
     std::vector<char> fixo;    // cut vertices of the graph: in every connected dominating set
     std::vector<char> corte;   // cut vertices of the subgraph induced by D, as last marked
     trabalho_profundidade trabalho;
+    // Changes of D so far, and their number when its cuts were last marked: marking them again
+    // for the same D would find the same.
+    uint64_t mudancas = 0, mudancas_nos_cortes = UINT64_MAX;
     // The local search's memory: the move after which a vertex may enter or leave again, and
     // the move of its last change, which breaks ties towards the vertex left alone longest.
-    uint64_t passo = 0;
+    // Moves are counted from the first, not from the last start again ('recomeco'): forgetting
+    // then costs nothing, since a stay set before it has ended by it and a change before it
+    // counts as made at it.
+    uint64_t passo = 0, recomeco = 0;
     std::vector<uint64_t> entra_depois, sai_depois, mudou;
     gerador sorte{1};
-    std::vector<uint32_t> marca;  // visited stamps of the breadth-first search
-    uint32_t rodada = 0;
-    std::vector<int32_t> fila, entradas, saidas, cortes_leves;
-    std::vector<faixa> faixas;
-    std::vector<uint32_t> tocado;
-    std::vector<int64_t> extra;  // all zero between moves: scratch of the scoring of swaps
 };
 
 // An empty D over g, every weight 1; 'fixo' as given.
@@ -99,31 +112,25 @@ void adicionar(estado_busca& e, int32_t v);
 void remover(estado_busca& e, int32_t u);
 // One more unit of weight on every undominated vertex.
 void pesar(estado_busca& e);
-// Marks e.corte for the members; D must be connected and not empty.
+// Marks e.corte for the members, unless D is as when they were last marked; D must be connected
+// and not empty.
 void marcar_cortes_do_conjunto(estado_busca& e);
 void conjunto_ordenado(const estado_busca& e, std::vector<int32_t>& membros);
 
-// heuristic_greedy.cpp: grows D from empty to a connected dominating set, each time with the
-// vertex next to D that dominates the most vertices not yet dominated.
-void construir_guloso(estado_busca& e);
-// Removes members that D does not need, one at a time, until none is left; D must dominate.
-void podar(estado_busca& e);
-
-// heuristic_moves.cpp: one move while some vertex is undominated.
-void trocar(estado_busca& e);
-// With D dominating: takes out the member of least loss that is no cut vertex of D; when every
-// member that may leave is one, reroutes D instead.
-void descer(estado_busca& e);
-// The member that may leave (not fixed, no cut vertex of D as last marked, not 'poupado') whose
-// loss weighs least; with 'respeitar_espera', one whose stay is over comes first.
-int32_t escolher_saida(const estado_busca& e, int32_t poupado, bool respeitar_espera);
-// Adding and removing as moves, remembered by the search.
+// Adding and removing as moves of the local search, which then keeps the vertex where it is for a
+// few moves.
 void entrou(estado_busca& e, int32_t v);
 void saiu(estado_busca& e, int32_t u);
+inline bool pode_entrar(const estado_busca& e, int32_t v) { return e.entra_depois[v] <= e.passo; }
+inline bool pode_sair(const estado_busca& e, int32_t u) { return e.sai_depois[u] <= e.passo; }
+// The move of v's last change, or of the last start again if later.
+inline uint64_t mudou_em(const estado_busca& e, int32_t v) {
+    return e.mudou[v] > e.recomeco ? e.mudou[v] : e.recomeco;
+}
+// Forgets the recent moves, as when the search starts again elsewhere.
+void esquecer_movimentos(estado_busca& e);
 
-// heuristic_links.cpp: swaps a cut vertex of D, among those of least loss ('so_sem_perda': of
-// none), for a vertex outside that joins its pieces. Says whether a swap was made.
-bool religar(estado_busca& e, bool so_sem_perda);
-// With the cuts of D marked: whether D stays connected when the cut vertex u leaves and y, outside
-// D, enters.
-bool junta_pedacos(estado_busca& e, int32_t u, int32_t y);
+// For assertions, each a pass over the whole graph: whether every count kept move by move equals
+// the one worked out afresh, and whether D is connected and, with 'dominante', dominates.
+bool contagens_exatas(const estado_busca& e);
+bool conjunto_conexo(const estado_busca& e, bool dominante);

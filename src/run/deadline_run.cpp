@@ -46,7 +46,8 @@ fim_com_prazo buscar_com_prazo(const grafo_bits& grafo, andamento& relato, doubl
     // look for one.
     if (!conexo(grafo)) return {true, 0};
     std::vector<std::vector<int32_t>> vizinhos = listas_de_vizinhos(grafo);
-    std::atomic<bool> parar_heuristica{false};
+    parada parar_heuristica;
+    parar_heuristica.acima = &relato.parar;
     pedido_heuristica pedido;
     // Without a deadline the heuristic runs until the exact search ends.
     pedido.segundos = segundos > 0 ? segundos : 1e9;
@@ -61,15 +62,15 @@ fim_com_prazo buscar_com_prazo(const grafo_bits& grafo, andamento& relato, doubl
     // Joined on every way out, an exception included, since a running thread must not outlive it.
     struct juntar_ao_sair {
         std::thread& fio;
-        std::atomic<bool>& parar;
+        parada& sinal;
         ~juntar_ao_sair() {
-            parar = true;
+            parar(sinal, por_desistencia);
             if (fio.joinable()) fio.join();
         }
     } guarda{heuristica, parar_heuristica};
     esperar_primeiro_conjunto(relato);
     fim_da_busca fim = busca_exata(grafo, relato, nucleos, menor, resultado);
-    parar_heuristica = true;
+    parar(parar_heuristica, por_desistencia);
     heuristica.join();
     if (fim.completa) return {true, fim.limite_inferior};
     std::vector<int32_t> melhor = melhor_conhecido(relato);
