@@ -11,6 +11,7 @@
 
 #include "process.h"
 #include "references.h"
+#include "stopped_run.h"
 
 namespace {
 
@@ -27,16 +28,6 @@ execucao_com_prazo rodar(const std::string& argumentos) {
     return {feita, std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count()};
 }
 
-std::vector<int32_t> membros_do_relatorio(const std::string& saida, int32_t n) {
-    EXPECT_EQ(saida.substr(0, n), std::string(n, '\n'));
-    std::string linha = saida.substr(n);
-    EXPECT_TRUE(linha.starts_with("Conjunto Dominante = [ ") && linha.ends_with("]\n")) << linha;
-    std::istringstream numeros(linha.substr(23, linha.size() - 25));
-    std::vector<int32_t> membros;
-    for (int32_t v; numeros >> v;) membros.push_back(v);
-    return membros;
-}
-
 struct caso_prazo {
     const char* arquivo;
     int32_t otimo;  // the published size of the smallest set
@@ -48,28 +39,10 @@ const caso_prazo dificeis[] = {{"lms/v200_d10.txt", 16}, {"lms/v150_d5.txt", 26}
 TEST(Prazo, EsgotadoEscreveUmConjuntoValidoComOLimiteProvado) {
     for (const caso_prazo& caso : dificeis) {
         std::string caminho = grafos + "/" + caso.arquivo;
-        grafo_bits grafo;
-        leitura situacao;
-        carregar_grafo(caminho.c_str(), grafo, situacao, ao_ler::calar);
-        ASSERT_EQ(situacao, leitura::ok) << caminho;
-        int32_t n = grafo.n;
         execucao_com_prazo r = rodar("-t 2 '" + caminho + "'");
-        ASSERT_EQ(r.feita.status, 3) << caso.arquivo << "\n" << r.feita.erros;
-        std::vector<int32_t> membros = membros_do_relatorio(r.feita.saida, n);
-        bool domina, conexo;
-        verificar_conjunto(grafo, membros, domina, conexo);
-        EXPECT_TRUE(domina && conexo) << caso.arquivo;
-        int32_t k = -1, l = -1;
-        ASSERT_EQ(sscanf(r.feita.erros.c_str(),
-                         "AVISO! Tempo esgotado: o conjunto tem %d v\xc3\xa9rtices e o menor tem pelo menos %d.",
-                         &k, &l),
-                  2)
-            << r.feita.erros;
-        EXPECT_EQ(r.feita.erros, "AVISO! Tempo esgotado: o conjunto tem " + std::to_string(k) +
-                                     " v\xc3\xa9rtices e o menor tem pelo menos " + std::to_string(l) + ".\n");
-        EXPECT_EQ(k, static_cast<int32_t>(membros.size()));
-        EXPECT_LE(l, caso.otimo) << "the bound is not a bound";
-        EXPECT_GE(k, caso.otimo);
+        parada_conferida c = conferir_parada(r.feita, caminho, "Tempo esgotado");
+        EXPECT_LE(c.limite, caso.otimo) << "the bound is not a bound";
+        EXPECT_GE(c.tamanho, caso.otimo);
         EXPECT_LT(r.segundos, 30) << "the deadline was not kept";
     }
 }
@@ -84,18 +57,18 @@ TEST(Prazo, FolgadoDaOMesmoRelatorioQueSemPrazo) {
 }
 
 // Whether 'texto' holds, right after 'antes', a progress line "dominante: S s, phase, melhor K,
-// limite L, N nós" followed by 'depois'.
+// limite L, N nós, M entradas" followed by 'depois'.
 bool tem_linha_de_progresso(const std::string& texto, const std::string& antes, const std::string& depois) {
     for (size_t onde = texto.find(antes + "dominante: "); onde != std::string::npos;
          onde = texto.find(antes + "dominante: ", onde + 1)) {
-        size_t fim = texto.find(" n\xc3\xb3s" + depois, onde);
+        size_t fim = texto.find(" entradas" + depois, onde);
         if (fim == std::string::npos) return false;
         std::string linha = texto.substr(onde + antes.size(), fim - onde - antes.size());
         int segundos, limite;
-        unsigned long long nos;
+        unsigned long long nos, entradas;
         char fase[64], melhor[16];
-        if (sscanf(linha.c_str(), "dominante: %d s, %63[^,], melhor %15[0-9-], limite %d, %llu", &segundos, fase,
-                   melhor, &limite, &nos) == 5)
+        if (sscanf(linha.c_str(), "dominante: %d s, %63[^,], melhor %15[0-9-], limite %d, %llu n\xc3\xb3s, %llu",
+                   &segundos, fase, melhor, &limite, &nos, &entradas) == 6)
             return true;
     }
     return false;
@@ -121,6 +94,25 @@ TEST(Progresso, NumArquivoSoQuandoPedidoUmaLinhaPorVez) {
     EXPECT_TRUE(falante.erros.starts_with("dominante: ")) << falante.erros;
     EXPECT_TRUE(tem_linha_de_progresso(falante.erros, "", "\n")) << falante.erros;
     EXPECT_EQ(falante.erros.find('\r'), std::string::npos);
+}
+
+// A run short of memory before its deadline says so, never that the time ran out, and the
+// heuristic goes on improving its set until the deadline (under 700 MB of address space, the
+// exact search on this power grid runs out after a few seconds).
+TEST(Prazo, MemoriaCurtaAntesDoPrazoDizAVerdadeiraRazao) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "no limit on the address space under a sanitizer";
+#else
+    std::string grande = grafos + "/large/case9241pegase.edges";
+    execucao r = executar_na_pasta("ulimit -v 700000 && exec timeout 120 '" DOMINANTE_EXE "' -t 12 -j 2 g.txt",
+                                   [&](const std::string& pasta) {
+                                       std::string converter = "'" PARA_MATRIZ_EXE "' '" + grande + "' > '" + pasta + "/g.txt'";
+                                       ASSERT_EQ(system(converter.c_str()), 0);
+                                   });
+    EXPECT_EQ(r.status, 3);
+    EXPECT_TRUE(r.erros.starts_with("AVISO! Mem\xc3\xb3ria insuficiente: o conjunto tem ")) << r.erros;
+    EXPECT_TRUE(r.saida.ends_with(" ]\n"));
+#endif
 }
 
 }  // namespace
