@@ -40,8 +40,8 @@ const char* const uso_do_dominante =
     "\n"
     "Status: 0 conjunto escrito; 1 arquivo ou grafo inválido, saída que não pôde ser escrita, ou\n"
     "memória insuficiente sem conjunto; 2 grafo desconexo; 3 parada antes do fim (prazo,\n"
-    "interrupção ou memória), escrito o menor conjunto achado; 4 parada antes de o grafo ser\n"
-    "lido; 64 linha de comando errada; 70 falha interna.\n";
+    "interrupção ou memória), escrito o menor conjunto achado; 4 parada antes de o grafo\n"
+    "ser lido, sem nada escrito; 64 linha de comando errada; 70 falha interna.\n";
 
 namespace {
 
