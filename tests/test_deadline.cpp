@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "process.h"
 #include "references.h"
@@ -94,6 +96,64 @@ TEST(Progresso, NumArquivoSoQuandoPedidoUmaLinhaPorVez) {
     EXPECT_TRUE(falante.erros.starts_with("dominante: ")) << falante.erros;
     EXPECT_TRUE(tem_linha_de_progresso(falante.erros, "", "\n")) << falante.erros;
     EXPECT_EQ(falante.erros.find('\r'), std::string::npos);
+}
+
+// A terminal of 60 columns in tmux, as a person sees it: the progress line fits its width, stays
+// one line, and is gone after Ctrl-C, which leaves the warning and the status.
+struct tmux {
+    std::string servidor = "dominante-teste-" + std::to_string(getpid());
+    std::string comando(const std::string& resto) const { return "tmux -f /dev/null -L '" + servidor + "' " + resto; }
+    std::string tela() const {
+        std::string texto;
+        if (FILE* saida = popen(comando("capture-pane -p -t s").c_str(), "r")) {
+            char pedaco[4096];
+            for (size_t lido; (lido = fread(pedaco, 1, sizeof pedaco, saida)) > 0;) texto.append(pedaco, lido);
+            pclose(saida);
+        }
+        return texto;
+    }
+    // The screen once 'pronto' holds of it, or after 30 s.
+    template <typename Condicao>
+    std::string esperar(Condicao pronto) const {
+        std::string texto;
+        for (int i = 0; i < 300 && !pronto(texto = tela()); i++) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return texto;
+    }
+    ~tmux() { (void)system(comando("kill-server 2>/dev/null").c_str()); }
+};
+
+std::vector<std::string> linhas_com(const std::string& tela, const std::string& inicio) {
+    std::vector<std::string> achadas;
+    std::istringstream texto(tela);
+    for (std::string linha; std::getline(texto, linha);)
+        if (linha.starts_with(inicio)) achadas.push_back(linha);
+    return achadas;
+}
+
+size_t colunas_de(const std::string& linha) {
+    size_t n = 0;
+    for (unsigned char c : linha) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+TEST(Progresso, NumTerminalEstreitoCabeNaLarguraESomeNoCtrlC) {
+    if (system("command -v tmux > /dev/null") != 0) GTEST_SKIP() << "no tmux";
+    tmux t;
+    // bash, which goes on after a child that handled Ctrl-C and exited by itself.
+    std::string roteiro = "/tmp/" + t.servidor + ".sh";
+    escrever_arquivo(roteiro, "'" DOMINANTE_EXE "' -t 60 '" + grafos + "/lms/v200_d5.txt' > /dev/null\n"
+                              "echo STATUS $?\nsleep 60\n");
+    ASSERT_EQ(system(t.comando("new-session -d -x 60 -y 20 -s s 'bash --norc " + roteiro + "'").c_str()), 0);
+    std::string tela = t.esperar([](const std::string& texto) { return texto.find("dominante: 2 s") != std::string::npos; });
+    std::vector<std::string> progresso = linhas_com(tela, "dominante: ");
+    ASSERT_EQ(progresso.size(), 1u) << tela;
+    EXPECT_LT(colunas_de(progresso[0]), 60u) << tela;
+    ASSERT_EQ(system(t.comando("send-keys -t s C-c").c_str()), 0);
+    tela = t.esperar([](const std::string& texto) { return texto.find("STATUS") != std::string::npos; });
+    EXPECT_TRUE(linhas_com(tela, "dominante: ").empty()) << tela;
+    EXPECT_EQ(linhas_com(tela, "AVISO! Interrompido: ").size(), 1u) << tela;
+    EXPECT_EQ(linhas_com(tela, "STATUS 3").size(), 1u) << tela;
+    std::remove(roteiro.c_str());
 }
 
 // A run short of memory before its deadline says so, never that the time ran out, and the

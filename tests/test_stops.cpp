@@ -60,6 +60,16 @@ INSTANTIATE_TEST_SUITE_P(Casos, Interrupcao, testing::ValuesIn(com_prazo),
 INSTANTIATE_TEST_SUITE_P(DISABLED_SemPrazo, Interrupcao, testing::ValuesIn(sem_prazo),
                          [](const auto& info) { return std::string(info.param.nome); });
 
+// With a progress line and no deadline, the run is watched as with one: the lines come first,
+// then the warning.
+TEST(Interrupcao, ComProgressoSemPrazo) {
+    execucao_sinalizada r =
+        executar_e_sinalizar("exec " + programa + " --progresso '" + demorado + "'", 2, {SIGINT}, nada_a_preparar);
+    std::string aviso = r.feita.erros.substr(r.feita.erros.find("AVISO! "));
+    EXPECT_TRUE(r.feita.erros.starts_with("dominante: ")) << r.feita.erros;
+    conferir_parada({r.feita.saida, aviso, r.feita.status}, demorado, "Interrompido");
+}
+
 TEST(Interrupcao, OSegundoSinalEncerraDeUmaVez) {
     execucao_sinalizada r =
         executar_e_sinalizar("exec " + programa + " -t 60 '" + demorado + "'", 1, {SIGINT, SIGTERM}, nada_a_preparar);

@@ -50,8 +50,10 @@ void escrever_linha(vigia& v) {
              static_cast<unsigned long long>(v.relato.nos.load()),
              static_cast<unsigned long long>(v.relato.entradas.load()));
     std::string linha = texto;
-    // One column short of the width: a line that fills it would wrap on some terminals.
-    if (size_t largura = v.terminal ? colunas() : 0; largura > 1) cortar(linha, largura - 1);
+    // Three columns short of the width: a line that filled it would wrap on some terminals, and
+    // the "^C" the terminal echoes after it on an interrupt would wrap it where it could not be
+    // erased.
+    if (size_t largura = v.terminal ? colunas() : 0; largura > 3) cortar(linha, largura - 3);
     if (v.terminal) marcar_linha_na_tela(true);
     fprintf(stderr, "%s%s%s", v.terminal ? "\r\033[K" : "", linha.c_str(), v.terminal ? "" : "\n");
     fflush(stderr);
