@@ -49,6 +49,18 @@ TEST(Prazo, EsgotadoEscreveUmConjuntoValidoComOLimiteProvado) {
     }
 }
 
+// Here the deadline mostly comes after the smallest size is proven and before the first set of
+// that size is rebuilt: the warning then says the size is the smallest, not that it is at least
+// itself. Depending on the machine the run may end in time, or stop before the proof.
+TEST(Prazo, TamanhoProvadoAntesDaReconstrucao) {
+    std::string caminho = grafos + "/lms/v100_d10.txt";
+    execucao_com_prazo r = rodar("-t 1 '" + caminho + "'");
+    if (r.feita.status == 0) GTEST_SKIP() << "the search ended in time";
+    parada_conferida c = conferir_parada(r.feita, caminho, "Tempo esgotado");
+    EXPECT_LE(c.limite, 13);
+    EXPECT_GE(c.tamanho, 13);
+}
+
 TEST(Prazo, FolgadoDaOMesmoRelatorioQueSemPrazo) {
     std::string caminho = "'" + grafos + "/ieee/ieee_300_bus.txt'";
     execucao sem = executar_na_pasta("'" DOMINANTE_EXE "' " + caminho, nada_a_preparar);
