@@ -1,5 +1,8 @@
-// The handlers do only what is async-signal-safe: lock-free atomic operations, write, sigaction
-// and _exit, so that a signal may land anywhere, in any thread, a lock held or not.
+// SIGINT and SIGTERM are blocked in every thread and taken by one thread of their own with
+// sigwait, which may then do anything; a thread blocked in open() or read() is never in the way,
+// and ThreadSanitizer, which defers handlers, sees plain code. Without that thread (none can be
+// made), and for the timer of the deadline, handlers do the same with only what is
+// async-signal-safe: lock-free atomic operations, write, sigaction, raise and _exit.
 #include "stops.h"
 
 #include "statuses.h"
@@ -11,6 +14,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -55,6 +60,27 @@ void ao_sinal(int sinal) {
 
 void ao_alarme(int) { parar_a_execucao(por_prazo); }
 
+// The second signal: its default action, as if never caught.
+void encerrar_com(int sinal) {
+    tratar(sinal, SIG_DFL);
+    sigset_t so_ele;
+    sigemptyset(&so_ele);
+    sigaddset(&so_ele, sinal);
+    pthread_sigmask(SIG_UNBLOCK, &so_ele, nullptr);
+    raise(sinal);
+    _exit(128 + sinal);
+}
+
+void esperar_sinais(sigset_t conjunto) {
+    int sinal = 0;
+    while (sigwait(&conjunto, &sinal) != 0) {
+    }
+    parar_a_execucao(por_interrupcao);
+    while (sigwait(&conjunto, &sinal) != 0) {
+    }
+    encerrar_com(sinal);
+}
+
 bool ignorado(int sinal) {
     struct sigaction antes {};
     return sigaction(sinal, nullptr, &antes) == 0 && antes.sa_handler == SIG_IGN;
@@ -64,8 +90,20 @@ bool ignorado(int sinal) {
 
 void armar_paradas(andamento& relato) {
     alvo = &relato.parar;
+    sigset_t conjunto;
+    sigemptyset(&conjunto);
     for (int sinal : {SIGINT, SIGTERM})
-        if (!ignorado(sinal)) tratar(sinal, ao_sinal);
+        if (!ignorado(sinal)) sigaddset(&conjunto, sinal);
+    // Blocked before any other thread starts, so that every thread inherits the mask. The thread
+    // is left to end with the process, for it waits on sigwait, which nothing else can wake.
+    pthread_sigmask(SIG_BLOCK, &conjunto, nullptr);
+    try {
+        std::thread(esperar_sinais, conjunto).detach();
+    } catch (const std::system_error&) {
+        pthread_sigmask(SIG_UNBLOCK, &conjunto, nullptr);
+        for (int sinal : {SIGINT, SIGTERM})
+            if (sigismember(&conjunto, sinal)) tratar(sinal, ao_sinal);
+    }
 }
 
 void concluir_leitura() {
