@@ -198,6 +198,9 @@ int executar(const linha_de_comando& linha) {
     // Static, for the signal handlers may touch its token until the process ends.
     static andamento relato;
     armar_paradas(relato);
+    struct desarmar_ao_sair {
+        ~desarmar_ao_sair() { desarmar_paradas(); }
+    } desarme;
     bool terminal = isatty(STDERR_FILENO);
     bool mostrar = linha.andamento == progresso::sempre ||
                    (linha.andamento == progresso::automatico && terminal);

@@ -5,8 +5,6 @@
 // async-signal-safe: lock-free atomic operations, write, sigaction, raise and _exit.
 #include "stops.h"
 
-#include "statuses.h"
-
 #include <signal.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -17,6 +15,8 @@
 #include <system_error>
 #include <thread>
 
+#include "statuses.h"
+
 namespace {
 
 enum estado_da_leitura : int { lendo, lido, abandonada };
@@ -25,6 +25,9 @@ std::atomic<int> estado{lendo};
 std::atomic<parada*> alvo{nullptr};
 std::atomic<bool> linha_na_tela{false};
 std::atomic<int> sinais{0};
+std::atomic<bool> desarmado{false};
+std::thread fio_dos_sinais;
+int sinal_de_acordar = 0;  // one of those the thread waits for, to wake it at the end
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<parada*>::is_always_lock_free &&
               std::atomic<bool>::is_always_lock_free && std::atomic<uint32_t>::is_always_lock_free);
 
@@ -71,13 +74,18 @@ void encerrar_com(int sinal) {
     _exit(128 + sinal);
 }
 
+// The next signal of 'conjunto'; false when it only came to end the thread.
+bool receber(const sigset_t& conjunto, int& sinal) {
+    while (sigwait(&conjunto, &sinal) != 0) {
+    }
+    return !desarmado;
+}
+
 void esperar_sinais(sigset_t conjunto) {
     int sinal = 0;
-    while (sigwait(&conjunto, &sinal) != 0) {
-    }
+    if (!receber(conjunto, sinal)) return;
     parar_a_execucao(por_interrupcao);
-    while (sigwait(&conjunto, &sinal) != 0) {
-    }
+    if (!receber(conjunto, sinal)) return;
     encerrar_com(sinal);
 }
 
@@ -94,16 +102,26 @@ void armar_paradas(andamento& relato) {
     sigemptyset(&conjunto);
     for (int sinal : {SIGINT, SIGTERM})
         if (!ignorado(sinal)) sigaddset(&conjunto, sinal);
-    // Blocked before any other thread starts, so that every thread inherits the mask. The thread
-    // is left to end with the process, for it waits on sigwait, which nothing else can wake.
+    if (sigisemptyset(&conjunto)) return;
+    // Blocked before any other thread starts, so that every thread inherits the mask.
     pthread_sigmask(SIG_BLOCK, &conjunto, nullptr);
+    sinal_de_acordar = sigismember(&conjunto, SIGINT) ? SIGINT : SIGTERM;
     try {
-        std::thread(esperar_sinais, conjunto).detach();
+        fio_dos_sinais = std::thread(esperar_sinais, conjunto);
     } catch (const std::system_error&) {
         pthread_sigmask(SIG_UNBLOCK, &conjunto, nullptr);
         for (int sinal : {SIGINT, SIGTERM})
             if (sigismember(&conjunto, sinal)) tratar(sinal, ao_sinal);
     }
+}
+
+void desarmar_paradas() {
+    if (!fio_dos_sinais.joinable()) return;
+    // A signal that comes now finds the run over: it stays pending, blocked, until the process
+    // ends.
+    desarmado = true;
+    pthread_kill(fio_dos_sinais.native_handle(), sinal_de_acordar);
+    fio_dos_sinais.join();
 }
 
 void concluir_leitura() {

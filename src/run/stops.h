@@ -10,6 +10,9 @@
 // end it at once, as if there were no handler. 'relato' must outlive the process's threads.
 void armar_paradas(andamento& relato);
 
+// Ends the thread that waits for the signals, at the end of the run; they stay blocked.
+void desarmar_paradas();
+
 // The graph is read: later stops go to the token. Should a stop have come first, the process is
 // ending, and this never returns.
 void concluir_leitura();
