@@ -7,7 +7,8 @@ raiz=$(cd "$(dirname "$0")/.." && pwd)
 command -v valgrind >/dev/null 2>&1 || instalar valgrind
 arvore="$raiz/build-valgrind"
 cmake -S "$raiz" -B "$arvore" -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$arvore" --target dominante -j"$(nproc)" >/dev/null
+# At most this many cores for the build (all of them by default), as scripts/test.sh.
+cmake --build "$arvore" --target dominante -j"${DOMINANTE_NUCLEOS:-$(nproc)}" >/dev/null
 pasta=$(mktemp -d)
 trap 'rm -rf "$pasta"' EXIT
 mkdir "$pasta/casos"
@@ -37,3 +38,14 @@ cp "$raiz/examples/ieee_14_bus.txt" "$pasta/15.txt"
 (cd "$pasta" && valgrind -q --fair-sched=yes --error-exitcode=101 --leak-check=full --errors-for-leak-kinds=all \
   "$arvore/dominante" --tempo 30 --progresso >/dev/null) || { echo "valgrind: the run with a deadline failed"; exit 1; }
 echo "valgrind: ieee_14_bus.txt with a deadline clean"
+# A run stopped by SIGINT under its deadline ends its threads, the one that takes the signals
+# included, and frees what it took, with status 3.
+status=0
+(cd "$pasta" && timeout --preserve-status -s INT 10 valgrind -q --fair-sched=yes --error-exitcode=101 \
+  --leak-check=full --errors-for-leak-kinds=all "$arvore/dominante" --tempo 60 \
+  "$raiz/bench/graphs/lms/v200_d5.txt" >/dev/null 2>&1) || status=$?
+if [ "$status" -ne 3 ]; then
+  echo "valgrind: the interrupted run failed (status $status)"
+  exit 1
+fi
+echo "valgrind: an interrupted run clean"

@@ -1,6 +1,7 @@
 // The command line as a person types it: each option and each mistake, with the exact bytes on
 // both streams and the exit status. The program runs as a process in a folder of its own.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -27,6 +28,10 @@ std::string uso_errado(const std::string& mensagem) { return "dominante: " + men
 
 std::string nucleos_invalidos(const std::string& valor) {
     return "n\xc3\xbamero de n\xc3\xba" "cleos inv\xc3\xa1lido '" + valor + "': use de 1 a 1024";
+}
+
+std::string sem_valor(const std::string& opcao) {
+    return "a op\xc3\xa7\xc3\xa3o '" + opcao + "' n\xc3\xa3o aceita valor";
 }
 
 const caso_linha casos[] = {
@@ -63,6 +68,25 @@ const caso_linha casos[] = {
     {"nucleos_vazios", "--nucleos=", "", uso_errado(nucleos_invalidos("")), 64},
     {"nucleos_por_palavra", "-j dois", "", uso_errado(nucleos_invalidos("dois")), 64},
     {"nucleos_demais", "-j 1025", "", uso_errado(nucleos_invalidos("1025")), 64},
+    // A long option that takes no value, given one, is named as it was typed.
+    {"versao_com_valor", "--version=1", "", uso_errado(sem_valor("--version")), 64},
+    {"progresso_com_valor", "--progresso=1", "", uso_errado(sem_valor("--progresso")), 64},
+    {"sem_progresso_com_valor", "--sem-progresso=1", "", uso_errado(sem_valor("--sem-progresso")), 64},
+    {"ajuda_com_valor", "--help=x", "", uso_errado(sem_valor("--help")), 64},
+    {"estatisticas_com_valor", "--estatisticas=1", "", uso_errado(sem_valor("--estatisticas")), 64},
+    // The memory and the search's switches and limits: any value in range keeps the report.
+    {"memoria", "--memoria=64 g.txt", relatorio_do_ciclo, "", 0},
+    {"memoria_zero", "--memoria=0", "",
+     uso_errado("mem\xc3\xb3ria inv\xc3\xa1lida '0': use um n\xc3\xbamero de MiB de 1 a 1099511627776"), 64},
+    {"memoria_sem_valor", "--memoria", "", uso_errado("a op\xc3\xa7\xc3\xa3o '--memoria' precisa de um valor"), 64},
+    {"regra_desligada", "--cobertura=0 --forcados=0", relatorio_do_caminho, "", 0},
+    {"limite_da_tabela", "--maximo-de-entradas=1 --maior-saco=2 g.txt", relatorio_do_ciclo, "", 0},
+    {"regra_com_outro_valor", "--cobertura=2", "",
+     uso_errado("valor inv\xc3\xa1lido '2' para --cobertura: use 0 ou 1"), 64},
+    {"limite_fora_da_faixa", "--maior-saco=17", "",
+     uso_errado("valor inv\xc3\xa1lido '17' para --maior-saco: use um inteiro de 1 a 16"), 64},
+    {"limite_sem_valor", "--maximo-de-entradas", "",
+     uso_errado("a op\xc3\xa7\xc3\xa3o '--maximo-de-entradas' precisa de um valor"), 64},
 };
 
 void PrintTo(const caso_linha& caso, std::ostream* saida) { *saida << caso.nome; }
@@ -89,7 +113,9 @@ TEST(LinhaDeComando, AjudaListaCadaOpcao) {
         EXPECT_EQ(feita.status, 0);
         EXPECT_EQ(feita.erros, "");
         EXPECT_TRUE(feita.saida.starts_with("uso: dominante [OP\xc3\x87\xc3\x95" "ES] [ARQUIVO]\n"));
-        for (const char* opcao : {"--tempo=S", "--nucleos=N", "--progresso", "--sem-progresso", "--help", "--version"})
+        for (const char* opcao : {"--tempo=S", "--nucleos=N", "--progresso", "--sem-progresso", "--memoria=MiB",
+                                  "--estatisticas", "--cobertura=0|1", "--maximo-de-entradas=N", "--help", "--version",
+                                  "4 parada antes de o grafo\nser lido", "70 falha interna"})
             EXPECT_NE(feita.saida.find(opcao), std::string::npos) << opcao;
     }
 }
@@ -102,9 +128,32 @@ TEST(LinhaDeComando, ManualTemCadaOpcaoEMensagem) {
     ASSERT_EQ(manual.status, 0) << manual.erros;
     for (const char* texto : {"--tempo=S", "--progresso", "--sem-progresso", "--help", "--version",
                               "ERRO! O arquivo n\xc3\xa3o foi aberto!", "ERRO! O grafo n\xc3\xa3o \xc3\xa9 conexo!",
-                              "AVISO! Tempo esgotado", "(status 64)"})
+                              "AVISO! Tempo esgotado", "AVISO! Interrompido", "AVISO! Mem\xc3\xb3ria insuficiente:",
+                              "--memoria=MiB", "--estatisticas", "--maximo-de-entradas=N", "nucleos", "(status 4)",
+                              "(status 64)", "(status 70)", "ERRO! Falha interna"})
         EXPECT_NE(manual.saida.find(texto), std::string::npos) << texto;
 #endif
+}
+
+// The threads by default are the CPUs the process may run on, and --estatisticas tells them
+// with the search's counters.
+TEST(LinhaDeComando, NucleosDaAfinidadeNasEstatisticas) {
+    if (sysconf(_SC_NPROCESSORS_ONLN) < 2) GTEST_SKIP() << "one CPU";
+    struct caso {
+        std::string comando;
+        std::string nucleos;
+    };
+    for (const caso& c : {caso{"taskset -c 0-1 '" DOMINANTE_EXE "' --estatisticas", "2"},
+                          caso{"taskset -c 0 '" DOMINANTE_EXE "' --estatisticas -j 3", "3"}}) {
+        execucao feita = executar_na_pasta(c.comando, [](const std::string& pasta) {
+            escrever_arquivo(pasta + "/15.txt", caminho);
+        });
+        EXPECT_EQ(feita.status, 0);
+        EXPECT_EQ(feita.saida, relatorio_do_caminho);
+        EXPECT_TRUE(feita.erros.starts_with("perguntas ")) << feita.erros;
+        EXPECT_NE(feita.erros.find("\nnos_da_busca "), std::string::npos) << feita.erros;
+        EXPECT_NE(feita.erros.find("\nnucleos " + c.nucleos + "\n"), std::string::npos) << feita.erros;
+    }
 }
 
 }  // namespace

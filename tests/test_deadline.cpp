@@ -8,9 +8,12 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "process.h"
 #include "references.h"
+#include "stopped_run.h"
 
 namespace {
 
@@ -27,16 +30,6 @@ execucao_com_prazo rodar(const std::string& argumentos) {
     return {feita, std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count()};
 }
 
-std::vector<int32_t> membros_do_relatorio(const std::string& saida, int32_t n) {
-    EXPECT_EQ(saida.substr(0, n), std::string(n, '\n'));
-    std::string linha = saida.substr(n);
-    EXPECT_TRUE(linha.starts_with("Conjunto Dominante = [ ") && linha.ends_with("]\n")) << linha;
-    std::istringstream numeros(linha.substr(23, linha.size() - 25));
-    std::vector<int32_t> membros;
-    for (int32_t v; numeros >> v;) membros.push_back(v);
-    return membros;
-}
-
 struct caso_prazo {
     const char* arquivo;
     int32_t otimo;  // the published size of the smallest set
@@ -48,30 +41,24 @@ const caso_prazo dificeis[] = {{"lms/v200_d10.txt", 16}, {"lms/v150_d5.txt", 26}
 TEST(Prazo, EsgotadoEscreveUmConjuntoValidoComOLimiteProvado) {
     for (const caso_prazo& caso : dificeis) {
         std::string caminho = grafos + "/" + caso.arquivo;
-        grafo_bits grafo;
-        leitura situacao;
-        carregar_grafo(caminho.c_str(), grafo, situacao, ao_ler::calar);
-        ASSERT_EQ(situacao, leitura::ok) << caminho;
-        int32_t n = grafo.n;
         execucao_com_prazo r = rodar("-t 2 '" + caminho + "'");
-        ASSERT_EQ(r.feita.status, 3) << caso.arquivo << "\n" << r.feita.erros;
-        std::vector<int32_t> membros = membros_do_relatorio(r.feita.saida, n);
-        bool domina, conexo;
-        verificar_conjunto(grafo, membros, domina, conexo);
-        EXPECT_TRUE(domina && conexo) << caso.arquivo;
-        int32_t k = -1, l = -1;
-        ASSERT_EQ(sscanf(r.feita.erros.c_str(),
-                         "AVISO! Tempo esgotado: o conjunto tem %d v\xc3\xa9rtices e o menor tem pelo menos %d.",
-                         &k, &l),
-                  2)
-            << r.feita.erros;
-        EXPECT_EQ(r.feita.erros, "AVISO! Tempo esgotado: o conjunto tem " + std::to_string(k) +
-                                     " v\xc3\xa9rtices e o menor tem pelo menos " + std::to_string(l) + ".\n");
-        EXPECT_EQ(k, static_cast<int32_t>(membros.size()));
-        EXPECT_LE(l, caso.otimo) << "the bound is not a bound";
-        EXPECT_GE(k, caso.otimo);
+        parada_conferida c = conferir_parada(r.feita, caminho, "Tempo esgotado");
+        EXPECT_LE(c.limite, caso.otimo) << "the bound is not a bound";
+        EXPECT_GE(c.tamanho, caso.otimo);
         EXPECT_LT(r.segundos, 30) << "the deadline was not kept";
     }
+}
+
+// Here the deadline mostly comes after the smallest size is proven and before the first set of
+// that size is rebuilt: the warning then says the size is the smallest, not that it is at least
+// itself. Depending on the machine the run may end in time, or stop before the proof.
+TEST(Prazo, TamanhoProvadoAntesDaReconstrucao) {
+    std::string caminho = grafos + "/lms/v100_d10.txt";
+    execucao_com_prazo r = rodar("-t 1 '" + caminho + "'");
+    if (r.feita.status == 0) GTEST_SKIP() << "the search ended in time";
+    parada_conferida c = conferir_parada(r.feita, caminho, "Tempo esgotado");
+    EXPECT_LE(c.limite, 13);
+    EXPECT_GE(c.tamanho, 13);
 }
 
 TEST(Prazo, FolgadoDaOMesmoRelatorioQueSemPrazo) {
@@ -84,18 +71,18 @@ TEST(Prazo, FolgadoDaOMesmoRelatorioQueSemPrazo) {
 }
 
 // Whether 'texto' holds, right after 'antes', a progress line "dominante: S s, phase, melhor K,
-// limite L, N nós" followed by 'depois'.
+// limite L, N nós, M entradas" followed by 'depois'.
 bool tem_linha_de_progresso(const std::string& texto, const std::string& antes, const std::string& depois) {
     for (size_t onde = texto.find(antes + "dominante: "); onde != std::string::npos;
          onde = texto.find(antes + "dominante: ", onde + 1)) {
-        size_t fim = texto.find(" n\xc3\xb3s" + depois, onde);
+        size_t fim = texto.find(" entradas" + depois, onde);
         if (fim == std::string::npos) return false;
         std::string linha = texto.substr(onde + antes.size(), fim - onde - antes.size());
         int segundos, limite;
-        unsigned long long nos;
+        unsigned long long nos, entradas;
         char fase[64], melhor[16];
-        if (sscanf(linha.c_str(), "dominante: %d s, %63[^,], melhor %15[0-9-], limite %d, %llu", &segundos, fase,
-                   melhor, &limite, &nos) == 5)
+        if (sscanf(linha.c_str(), "dominante: %d s, %63[^,], melhor %15[0-9-], limite %d, %llu n\xc3\xb3s, %llu",
+                   &segundos, fase, melhor, &limite, &nos, &entradas) == 6)
             return true;
     }
     return false;
@@ -121,6 +108,83 @@ TEST(Progresso, NumArquivoSoQuandoPedidoUmaLinhaPorVez) {
     EXPECT_TRUE(falante.erros.starts_with("dominante: ")) << falante.erros;
     EXPECT_TRUE(tem_linha_de_progresso(falante.erros, "", "\n")) << falante.erros;
     EXPECT_EQ(falante.erros.find('\r'), std::string::npos);
+}
+
+// A terminal of 60 columns in tmux, as a person sees it: the progress line fits its width, stays
+// one line, and is gone after Ctrl-C, which leaves the warning and the status.
+struct tmux {
+    std::string servidor = "dominante-teste-" + std::to_string(getpid());
+    std::string comando(const std::string& resto) const { return "tmux -f /dev/null -L '" + servidor + "' " + resto; }
+    std::string tela() const {
+        std::string texto;
+        if (FILE* saida = popen(comando("capture-pane -p -t s").c_str(), "r")) {
+            char pedaco[4096];
+            for (size_t lido; (lido = fread(pedaco, 1, sizeof pedaco, saida)) > 0;) texto.append(pedaco, lido);
+            pclose(saida);
+        }
+        return texto;
+    }
+    // The screen once 'pronto' holds of it, or after 30 s.
+    template <typename Condicao>
+    std::string esperar(Condicao pronto) const {
+        std::string texto;
+        for (int i = 0; i < 300 && !pronto(texto = tela()); i++) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return texto;
+    }
+    ~tmux() { (void)system(comando("kill-server 2>/dev/null").c_str()); }
+};
+
+std::vector<std::string> linhas_com(const std::string& tela, const std::string& inicio) {
+    std::vector<std::string> achadas;
+    std::istringstream texto(tela);
+    for (std::string linha; std::getline(texto, linha);)
+        if (linha.starts_with(inicio)) achadas.push_back(linha);
+    return achadas;
+}
+
+size_t colunas_de(const std::string& linha) {
+    size_t n = 0;
+    for (unsigned char c : linha) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+TEST(Progresso, NumTerminalEstreitoCabeNaLarguraESomeNoCtrlC) {
+    if (system("command -v tmux > /dev/null") != 0) GTEST_SKIP() << "no tmux";
+    tmux t;
+    // bash, which goes on after a child that handled Ctrl-C and exited by itself.
+    std::string roteiro = "/tmp/" + t.servidor + ".sh";
+    escrever_arquivo(roteiro, "'" DOMINANTE_EXE "' -t 60 '" + grafos + "/lms/v200_d5.txt' > /dev/null\n"
+                              "echo STATUS $?\nsleep 60\n");
+    ASSERT_EQ(system(t.comando("new-session -d -x 60 -y 20 -s s 'bash --norc " + roteiro + "'").c_str()), 0);
+    std::string tela = t.esperar([](const std::string& texto) { return texto.find("dominante: 2 s") != std::string::npos; });
+    std::vector<std::string> progresso = linhas_com(tela, "dominante: ");
+    ASSERT_EQ(progresso.size(), 1u) << tela;
+    EXPECT_LT(colunas_de(progresso[0]), 60u) << tela;
+    ASSERT_EQ(system(t.comando("send-keys -t s C-c").c_str()), 0);
+    tela = t.esperar([](const std::string& texto) { return texto.find("STATUS") != std::string::npos; });
+    EXPECT_TRUE(linhas_com(tela, "dominante: ").empty()) << tela;
+    EXPECT_EQ(linhas_com(tela, "AVISO! Interrompido: ").size(), 1u) << tela;
+    EXPECT_EQ(linhas_com(tela, "STATUS 3").size(), 1u) << tela;
+    std::remove(roteiro.c_str());
+}
+
+// A run short of memory before its deadline says so, never that the time ran out, and the
+// heuristic goes on improving its set until the deadline (under 700 MB of address space, the
+// exact search on this power grid runs out after a few seconds).
+TEST(Prazo, MemoriaCurtaAntesDoPrazoDizAVerdadeiraRazao) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "no limit on the address space under a sanitizer";
+#else
+    std::string grande = grafos + "/large/case9241pegase.edges";
+    execucao r = executar_na_pasta("ulimit -v 700000 && exec timeout 120 '" DOMINANTE_EXE "' -t 12 -j 2 g.txt",
+                                   [&](const std::string& pasta) {
+                                       std::string converter = "'" PARA_MATRIZ_EXE "' '" + grande + "' > '" + pasta + "/g.txt'";
+                                       ASSERT_EQ(system(converter.c_str()), 0);
+                                   });
+    EXPECT_EQ(r.status, 3);
+    EXPECT_TRUE(r.erros.starts_with("AVISO! Mem\xc3\xb3ria insuficiente: o conjunto tem ")) << r.erros;
+    EXPECT_TRUE(r.saida.ends_with(" ]\n"));
+#endif
 }
 
 }  // namespace

@@ -135,9 +135,9 @@ const caso_recusa recusas[] = {
     {"matriz_invalida", "", "4\n1 0\n", relatorio_do_caminho,
      dz + "15.txt: a matriz de adjacência é inválida\n", 1},
     {"dois_arquivos", "a b", caminho_de_quatro, relatorio_do_caminho,
-     dz + "argumento inesperado 'b' (veja desenhar --help)\n", 2},
+     dz + "argumento inesperado 'b' (veja desenhar --help)\n", 64},
     {"opcao_desconhecida", "--cor", caminho_de_quatro, relatorio_do_caminho,
-     dz + "argumento inesperado '--cor' (veja desenhar --help)\n", 2},
+     dz + "argumento inesperado '--cor' (veja desenhar --help)\n", 64},
 };
 
 class RecusaDoDesenho : public testing::TestWithParam<caso_recusa> {};

@@ -203,10 +203,10 @@ const caso_recusa recusas[] = {
      pm + "inexistente.txt: não foi possível abrir: No such file or directory\n", 1},
     {"pasta_no_lugar_do_arquivo", ".", "", pm + ".: não foi possível ler: Is a directory\n", 1},
     {"opcao_desconhecida", "--grande", "0 1\n",
-     pm + "opção desconhecida '--grande' (veja para_matriz --help)\n", 2},
+     pm + "opção desconhecida '--grande' (veja para_matriz --help)\n", 64},
     {"formato_que_nao_existe", "--formato=csv", "0 1\n",
-     pm + "formato desconhecido 'csv' (veja para_matriz --help)\n", 2},
-    {"dois_arquivos", "a b", "", pm + "só um arquivo por vez (veja para_matriz --help)\n", 2},
+     pm + "formato desconhecido 'csv' (veja para_matriz --help)\n", 64},
+    {"dois_arquivos", "a b", "", pm + "só um arquivo por vez (veja para_matriz --help)\n", 64},
 };
 
 class Recusa : public testing::TestWithParam<caso_recusa> {};

@@ -1,5 +1,7 @@
 // desenhar: writes the graph of "15.txt" as Graphviz DOT, with the smallest connected dominating
 // set that dominante reported (read from standard input) filled and the edges inside it bold.
+#include <cstdio>
+#include <exception>
 #include <iostream>
 #include <new>
 #include <string>
@@ -10,11 +12,12 @@
 
 namespace {
 
-// Exit statuses: 0 the DOT was written, 1 the graph or the report could not be used, 2 the
-// command line is wrong.
+// Exit statuses: 0 the DOT was written, 1 the graph or the report could not be used, as
+// dominante for the rest.
 constexpr int saida_ok = 0;
 constexpr int saida_erro = 1;
-constexpr int saida_uso = 2;
+constexpr int saida_uso = 64;    // sysexits' EX_USAGE, as dominante
+constexpr int saida_falha = 70;  // EX_SOFTWARE: an internal fault
 
 constexpr const char* uso =
     "uso: dominante | desenhar [ARQUIVO] | dot -Tsvg > conjunto.svg\n"
@@ -27,7 +30,7 @@ constexpr const char* uso =
     "  --version  mostra a versão\n"
     "\n"
     "Status: 0 desenhado, 1 grafo ou relatório inválido, ou relatório de erro do dominante\n"
-    "(nada vai para a saída padrão), 2 linha de comando errada.\n";
+    "(nada vai para a saída padrão), 64 linha de comando errada, 70 falha interna.\n";
 
 constexpr std::string_view inicio_do_relatorio = "Conjunto Dominante = [";
 
@@ -184,5 +187,8 @@ int main(int argc, char** argv) {
         return executar(argc, argv);
     } catch (const std::bad_alloc&) {
         return falhar("memória insuficiente");
+    } catch (const std::exception& e) {
+        fprintf(stderr, "desenhar: falha interna: %s\n", e.what());
+        return saida_falha;
     }
 }

@@ -2,7 +2,9 @@
 #include "to_matrix.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <exception>
 #include <new>
 #include <optional>
 #include <string>
@@ -11,10 +13,11 @@
 
 namespace {
 
-// Exit statuses: 0 converted, 1 the input could not be used, 2 the command line is wrong.
+// Exit statuses: 0 converted, 1 the input could not be used, as dominante for the rest.
 constexpr int saida_ok = 0;
 constexpr int saida_erro = 1;
-constexpr int saida_uso = 2;
+constexpr int saida_uso = 64;    // sysexits' EX_USAGE, as dominante
+constexpr int saida_falha = 70;  // EX_SOFTWARE: an internal fault
 
 constexpr const char* uso =
     "uso: para_matriz [--formato=arestas|dimacs|graph6] [ARQUIVO]\n"
@@ -34,7 +37,7 @@ constexpr const char* uso =
     "  --version    mostra a versão\n"
     "\n"
     "Aceita até 10000 vértices. Arestas repetidas contam uma vez. Status: 0 convertido,\n"
-    "1 entrada inválida (nada vai para a saída padrão), 2 linha de comando errada.\n";
+    "1 entrada inválida (nada vai para a saída padrão), 64 linha de comando errada, 70 falha interna.\n";
 
 struct opcoes {
     std::optional<formato> forcado;
@@ -167,5 +170,8 @@ int main(int argc, char** argv) {
     } catch (const std::bad_alloc&) {
         fputs("para_matriz: memória insuficiente\n", stderr);
         return saida_erro;
+    } catch (const std::exception& e) {
+        fprintf(stderr, "para_matriz: falha interna: %s\n", e.what());
+        return saida_falha;
     }
 }

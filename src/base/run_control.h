@@ -16,7 +16,7 @@ struct andamento {
     std::atomic<fase> etapa{fase::leitura};
     std::atomic<int32_t> limite_inferior{0};  // no set is smaller than this
     std::atomic<uint64_t> nos{0};             // nodes of branch and bound so far, roughly
-    std::atomic<uint64_t> entradas{0};
+    std::atomic<uint64_t> entradas{0};        // entries of the tables so far, roughly
 
     // The smallest connected dominating set known so far (members by increasing number), from the
     // heuristic or from the search; empty before the first one.

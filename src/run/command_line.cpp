@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 const char* const versao_do_dominante = "dominante 1.1\n";
 
@@ -22,31 +23,44 @@ const char* const uso_do_dominante =
     "alcança entre os de menor tamanho:  Conjunto Dominante = [ 1 2 3 ]\n"
     "\n"
     "  -t S, --tempo=S   prazo de S segundos (um número decimal maior que 0) para toda a\n"
-    "                    execução; esgotado, escreve o menor conjunto achado até ali e avisa na\n"
-    "                    saída de erros quantos vértices tem e quantos o menor tem pelo menos\n"
+    "                    execução, leitura incluída; esgotado, escreve o menor conjunto achado\n"
+    "                    até ali e avisa na saída de erros quantos vértices tem e quantos o\n"
+    "                    menor tem pelo menos\n"
     "  --progresso       mostra o andamento na saída de erros a cada segundo (o padrão quando\n"
     "                    ela é um terminal)\n"
     "  --sem-progresso   não mostra o andamento\n"
     "  -j N, --nucleos=N usa N linhas de execução na busca (de 1 a 1024; o padrão é uma por\n"
-    "                    núcleo); a resposta é a mesma com qualquer número\n"
+    "                    núcleo que o processo pode usar); a resposta é a mesma com qualquer número\n"
+    "  --memoria=MiB     a memória que a busca pode tomar (o padrão: 3/4 da disponível)\n"
+    "  --estatisticas    escreve as contagens da busca na saída de erros, no fim\n"
     "  -h, --help        mostra este texto\n"
     "  --version         mostra a versão\n"
     "\n"
-    "Status: 0 conjunto escrito, 1 arquivo ou grafo inválido, ou saída que não pôde ser escrita,\n"
-    "2 grafo desconexo, 3 tempo esgotado (escrito o menor conjunto achado), 64 linha de comando\n"
-    "errada.\n";
+    "Um SIGINT ou SIGTERM para a execução como o prazo (o segundo sinal a encerra de vez).\n"
+    "\n"
+    "Status: 0 conjunto escrito; 1 arquivo ou grafo inválido, saída que não pôde ser escrita, ou\n"
+    "memória insuficiente sem conjunto; 2 grafo desconexo; 3 parada antes do fim (prazo,\n"
+    "interrupção ou memória), escrito o menor conjunto achado; 4 parada antes de o grafo\n"
+    "ser lido, sem nada escrito; 64 linha de comando errada; 70 falha interna.\n";
 
 namespace {
 
+const char* const uso_dos_ajustes_cabecalho =
+    "\n"
+    "Regras (0 ou 1) e limites da busca, com o padrão; a resposta é exata com qualquer valor:\n";
+
 // The longest deadline taken: far beyond any run, and far from where a clock's count overflows.
 constexpr double maior_tempo = 1e9;
+// A mebibyte count whose bytes still fit a signed 64-bit count.
+constexpr uint64_t maior_memoria = UINT64_C(1) << 40;
 
 // Digits only: a sign, a blank or a trailing letter make the value wrong, not a different number.
-bool ler_nucleos(const char* texto, int32_t& nucleos) {
+template <typename T>
+bool ler_inteiro(const char* texto, T minimo, T maximo, T& valor) {
     const char* fim = texto + std::strlen(texto);
     if (texto == fim || *texto < '0' || *texto > '9') return false;
-    auto [resto, erro] = std::from_chars(texto, fim, nucleos);
-    return erro == std::errc() && resto == fim && nucleos >= 1 && nucleos <= maximo_de_nucleos;
+    auto [resto, erro] = std::from_chars(texto, fim, valor);
+    return erro == std::errc() && resto == fim && valor >= minimo && valor <= maximo;
 }
 
 bool ler_tempo(const char* texto, double& segundos) {
@@ -55,15 +69,35 @@ bool ler_tempo(const char* texto, double& segundos) {
     return erro == std::errc() && resto == fim && segundos > 0 && segundos <= maior_tempo;
 }
 
-enum opcao_longa { opcao_progresso = 1000, opcao_sem_progresso, opcao_versao };
+// The search's switches and limits come after these, from opcao_ajuste on, in their table's order.
+enum opcao_longa {
+    opcao_progresso = 1000,
+    opcao_sem_progresso,
+    opcao_versao,
+    opcao_memoria,
+    opcao_estatisticas,
+    opcao_ajuste = 2000
+};
 
-const option longas[] = {{"tempo", required_argument, nullptr, 't'},
-                         {"nucleos", required_argument, nullptr, 'j'},
-                         {"progresso", no_argument, nullptr, opcao_progresso},
-                         {"sem-progresso", no_argument, nullptr, opcao_sem_progresso},
-                         {"help", no_argument, nullptr, 'h'},
-                         {"version", no_argument, nullptr, opcao_versao},
-                         {nullptr, 0, nullptr, 0}};
+const std::vector<std::string>& ajustes() {
+    static const std::vector<std::string> nomes = nomes_dos_ajustes();
+    return nomes;
+}
+
+std::vector<option> opcoes_longas() {
+    std::vector<option> longas = {{"tempo", required_argument, nullptr, 't'},
+                                  {"nucleos", required_argument, nullptr, 'j'},
+                                  {"progresso", no_argument, nullptr, opcao_progresso},
+                                  {"sem-progresso", no_argument, nullptr, opcao_sem_progresso},
+                                  {"memoria", required_argument, nullptr, opcao_memoria},
+                                  {"estatisticas", no_argument, nullptr, opcao_estatisticas},
+                                  {"help", no_argument, nullptr, 'h'},
+                                  {"version", no_argument, nullptr, opcao_versao}};
+    for (size_t i = 0; i < ajustes().size(); i++)
+        longas.push_back({ajustes()[i].c_str(), required_argument, nullptr, opcao_ajuste + static_cast<int>(i)});
+    longas.push_back({nullptr, 0, nullptr, 0});
+    return longas;
+}
 
 // The option as the user wrote it, for a message about it.
 std::string escrita(char** argv, int onde) {
@@ -72,37 +106,56 @@ std::string escrita(char** argv, int onde) {
     return texto.starts_with("--") && igual != std::string::npos ? texto.substr(0, igual) : texto;
 }
 
+// getopt_long's '?': an unknown option, or a long one given a value it does not take (where
+// optopt holds the option's code, not a character, so the word typed is named instead).
+std::string recusada(char** argv) {
+    if (std::string(argv[optind - 1]).starts_with("--")) {
+        std::string nome = escrita(argv, optind - 1);
+        return optopt ? "a opção '" + nome + "' não aceita valor" : "opção desconhecida '" + nome + "'";
+    }
+    if (optopt) return "opção desconhecida '-" + std::string(1, static_cast<char>(optopt)) + "'";
+    return "opção desconhecida '" + escrita(argv, optind - 1) + "'";
+}
+
+bool ler_opcao(int c, char** argv, linha_de_comando& linha, std::string& erro) {
+    switch (c) {
+        case 't':
+            if (ler_tempo(optarg, linha.tempo)) return true;
+            erro = "tempo inválido '" + std::string(optarg) + "': use um número de segundos maior que 0";
+            return false;
+        case 'j':
+            if (ler_inteiro<int32_t>(optarg, 1, maximo_de_nucleos, linha.nucleos)) return true;
+            erro = "número de núcleos inválido '" + std::string(optarg) + "': use de 1 a " +
+                   std::to_string(maximo_de_nucleos);
+            return false;
+        case opcao_memoria:
+            if (ler_inteiro<uint64_t>(optarg, 1, maior_memoria, linha.memoria)) return true;
+            erro = "memória inválida '" + std::string(optarg) + "': use um número de MiB de 1 a " +
+                   std::to_string(maior_memoria);
+            return false;
+        case opcao_progresso: linha.andamento = progresso::sempre; return true;
+        case opcao_sem_progresso: linha.andamento = progresso::nunca; return true;
+        case opcao_estatisticas: linha.estatisticas = true; return true;
+        case 'h': linha.ajuda = true; return true;
+        case opcao_versao: linha.versao = true; return true;
+        case ':': erro = "a opção '" + escrita(argv, optind - 1) + "' precisa de um valor"; return false;
+        case '?': erro = recusada(argv); return false;
+        default: return ajustar(linha.busca, ajustes()[c - opcao_ajuste], optarg, erro);
+    }
+}
+
 }  // namespace
+
+std::string ajuda_do_dominante() {
+    return std::string(uso_do_dominante) + uso_dos_ajustes_cabecalho + uso_dos_ajustes();
+}
 
 bool ler_linha_de_comando(int argc, char** argv, linha_de_comando& linha, std::string& erro) {
     opterr = 0;
     optind = 1;
-    for (int c; (c = getopt_long(argc, argv, ":t:j:h", longas, nullptr)) != -1;) {
-        switch (c) {
-            case 't':
-                if (!ler_tempo(optarg, linha.tempo)) {
-                    erro = "tempo inválido '" + std::string(optarg) + "': use um número de segundos maior que 0";
-                    return false;
-                }
-                break;
-            case 'j':
-                if (!ler_nucleos(optarg, linha.nucleos)) {
-                    erro = "número de núcleos inválido '" + std::string(optarg) + "': use de 1 a " +
-                           std::to_string(maximo_de_nucleos);
-                    return false;
-                }
-                break;
-            case opcao_progresso: linha.andamento = progresso::sempre; break;
-            case opcao_sem_progresso: linha.andamento = progresso::nunca; break;
-            case 'h': linha.ajuda = true; break;
-            case opcao_versao: linha.versao = true; break;
-            case ':': erro = "a opção '" + escrita(argv, optind - 1) + "' precisa de um valor"; return false;
-            default:
-                erro = optopt && optopt != '?' ? "opção desconhecida '-" + std::string(1, static_cast<char>(optopt)) + "'"
-                                              : "opção desconhecida '" + escrita(argv, optind - 1) + "'";
-                return false;
-        }
-    }
+    std::vector<option> longas = opcoes_longas();
+    for (int c; (c = getopt_long(argc, argv, ":t:j:h", longas.data(), nullptr)) != -1;)
+        if (!ler_opcao(c, argv, linha, erro)) return false;
     if (argc - optind > 1) {
         erro = "só um arquivo por vez";
         return false;

@@ -7,14 +7,18 @@
 
 #include "dominante.h"
 #include "run_control.h"
+#include "search_options.h"
 
 struct fim_com_prazo {
     bool exata = true;            // the exact search ended: 'resultado' is the report
     int32_t limite_inferior = 0;  // no connected dominating set is smaller
+    bool sem_memoria = false;     // the exact search ran out of memory before any stop
 };
 
 // 'grafo' is connected, of one vertex or more; 'segundos' is what is left of the deadline (0:
-// none), 'nucleos' the threads of the exact search. Fills 'resultado' (n entries, 1 for a member) and 'menor' with the report, or with the
-// best set found when the deadline came first.
+// none), 'base' the search's options (its threads, limits and memory). Fills 'resultado' (n
+// entries, 1 for a member) and 'menor' with the report, or with the best set found when the
+// exact search could not end; 'contagem' gains what the exact search did.
 fim_com_prazo buscar_com_prazo(const grafo_bits& grafo, andamento& relato, double segundos,
-                               int32_t nucleos, int32_t& menor, int32_t* resultado);
+                               const opcoes_busca& base, int32_t& menor, int32_t* resultado,
+                               estatisticas& contagem);

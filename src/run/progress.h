@@ -21,9 +21,12 @@ struct vigia {
     std::condition_variable acordar = {};
     bool acabou = false;
     bool escreveu = false;  // a line is on the terminal, to be erased at the end
+    bool sem_fio = false;   // the thread could not be made, or failed: the deadline is a timer's
     std::thread fio = {};
 };
 
+// Starts the watch; when its thread cannot be made, the deadline falls to a timer signal and no
+// progress line is shown.
 void comecar_vigia(vigia& v);
 
 // Stops the watch; on a terminal the progress line is erased, so that the report starts clean.
