@@ -44,8 +44,9 @@ template <int W>
 // Raises u's share by 'aumento', taken from the room of each of its possible dominators.
 template <int W>
 [[gnu::always_inline]] inline void elevar(busca_bloco& c, int32_t u, const uint64_t* fora, double aumento) {
-    c.cobertura.parcela[u] += aumento;
-    para_cada_fora(vizinhos_de(c, u), fora, largura<W>(c), [&](int32_t x) { c.cobertura.sobra[x] -= aumento; });
+    mudar_parcela<W == 0>(c, u, c.cobertura.parcela[u] + aumento);
+    para_cada_fora(vizinhos_de(c, u), fora, largura<W>(c),
+                   [&](int32_t x) { mudar_sobra<W == 0>(c, x, c.cobertura.sobra[x] - aumento); });
 }
 
 // The room of each relevant vertex: a member v carries at most its 'cobre' largest shares among
@@ -64,7 +65,7 @@ void medir_sobras(busca_bloco& c, const uint64_t* pendentes) {
             quantos++;
         });
         if (p.cobre[v] < quantos) soma -= menor_parcela;
-        p.sobra[v] = 1 - soma - margem_da_sobra;
+        mudar_sobra<W == 0>(c, v, 1 - soma - margem_da_sobra);
     });
 }
 
@@ -127,6 +128,19 @@ void encontrar_forcados_w(busca_bloco& c, const uint64_t* fora) {
     });
 }
 
+// The covers of the relevant vertices, 0 for the others.
+template <int W>
+void contar_coberturas(busca_bloco& c, const uint64_t* fora) {
+    parcelas_da_cobertura& p = c.cobertura;
+    const uint64_t* relevantes = c.no.relevantes.data();
+    if (W != 0 || p.vez == 0) std::fill(p.cobre.begin(), p.cobre.end(), 0);
+    else
+        for (int32_t v = 0; v < c.m; v++)
+            if (p.cobre[v] != 0 && !tem(relevantes, v)) mudar_cobre<W == 0>(c, v, 0);
+    para_cada(relevantes, largura<W>(c),
+              [&](int32_t v) { mudar_cobre<W == 0>(c, v, cobertura<W>(c, v, fora, c.no.sem_dono.data())); });
+}
+
 template <int W>
 int32_t limite_por_cobertura_w(busca_bloco& c, const uint64_t* parte, const uint64_t* fora,
                              int32_t restam, double& soma_parcelas) {
@@ -136,9 +150,7 @@ int32_t limite_por_cobertura_w(busca_bloco& c, const uint64_t* parte, const uint
     const uint64_t* pendentes = c.no.pendentes.data();
     for (int32_t k = 0; k < w; k++) forcados[k] = 0;
     encontrar_relevantes_w<W>(c, parte, fora);
-    std::fill(p.cobre.begin(), p.cobre.end(), 0);
-    para_cada(c.no.relevantes.data(), w,
-              [&](int32_t v) { p.cobre[v] = cobertura<W>(c, v, fora, c.no.sem_dono.data()); });
+    contar_coberturas<W>(c, fora);
     // Near the cap a cheaper test comes first.
     if (c.usar.ultimos && restam <= c.ajuste.ultimos_membros && !ultimos_bastam(c, parte, fora, restam)) {
         c.contagem.cortes_por_ultimos++;
@@ -149,7 +161,10 @@ int32_t limite_por_cobertura_w(busca_bloco& c, const uint64_t* parte, const uint
     para_cada(pendentes, w, [&](int32_t u) {
         dominadores_de d = olhar_dominadores<W>(c, u, fora);
         if (d.maior_cobertura == 0) impossivel = true;
-        else if (c.usar.cobertura) soma += p.parcela[u] = p.inverso[d.maior_cobertura];
+        else if (c.usar.cobertura) {
+            mudar_parcela<W == 0>(c, u, p.inverso[d.maior_cobertura]);
+            soma += p.parcela[u];
+        }
         if (d.quantos == 1 && c.usar.forcados) por(forcados, d.unico);
     });
     if (impossivel) {

@@ -30,4 +30,5 @@ struct busca_partilhada {
     andamento* relato = nullptr;    // the run's deadline and progress
     const parada* execucao = nullptr;  // the run's stop, which every worker stops at
     const limites* ajuste = nullptr;
+    cota_de_memoria* memoria = nullptr;  // what every worker's stacks are charged to, or null
 };
