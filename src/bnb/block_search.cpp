@@ -426,11 +426,9 @@ void preparar_estado(busca_bloco& c) {
                         sizeof(resto_do_no) * static_cast<uint64_t>(c.niveis));
     c.pilha.reserve((c.niveis + niveis_por_trecho - 1) / niveis_por_trecho);
     garantir_nivel(c, 0);
-    // Copies per depth would take at most 20 bytes per vertex and depth; past a few megabytes,
-    // changes are logged instead. Only blocks wider than the four words that pela_largura fixes at
-    // compile time can be logged (see block_search_state.h).
-    c.cobertura.por_registro = w > 4 &&
-                               20 * static_cast<uint64_t>(m) * static_cast<uint64_t>(c.niveis) > (UINT64_C(4) << 20);
+    // Copies per depth would take at most 20 bytes per vertex and depth; past the limit, changes
+    // are logged instead.
+    c.cobertura.por_registro = 20 * static_cast<uint64_t>(m) * static_cast<uint64_t>(c.niveis) > c.ajuste.copias_das_parcelas;
     if (c.cobertura.por_registro) c.cobertura.marcas.assign(3 * static_cast<size_t>(m), 0);
     for (conjunto* s : {&c.no.sem_dono, &c.no.faltam, &c.no.pendentes, &c.no.relevantes,
                         &c.no.forcados, &c.no.borda, &c.aneis.anel, &c.aneis.visto,

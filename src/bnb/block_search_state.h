@@ -161,8 +161,6 @@ void garantir_nivel(busca_bloco& c, int32_t prof);
 void anotar(busca_bloco& c, valor_da_cobertura qual, int32_t v, double antes);
 
 // Some node keeps the shares, and this value is not yet logged under the deepest of them.
-// Only a block too wide for the narrow widths of word_width.h is logged, so that the narrow
-// ones' loops never test it ('registro').
 inline bool precisa_anotar(const busca_bloco& c, valor_da_cobertura qual, int32_t v) {
     const parcelas_da_cobertura& p = c.cobertura;
     return p.vez != 0 && p.marcas[3 * static_cast<size_t>(v) + static_cast<size_t>(qual)] != p.vez;
