@@ -1,7 +1,7 @@
 // The search under random switches, limits and thread counts against the plain search, each
 // configuration set by name through the options' table; a failing one is shrunk and printed as a
-// command line of the benchmark's medir that replays it. And the branch and bound's memory: its undo log on a wide block,
-// and its charges to the run's quota.
+// command line of the benchmark's medir that replays it. And the branch and bound's memory: its
+// undo log against its copies, and its charges to the run's quota.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -269,35 +269,39 @@ TEST(Configuracoes, TabelasQueDesistemComOitoNucleos) {
     }
 }
 
-// A grid of three rows: one block of 360 vertices, wider than the widths fixed at compile time,
-// whose kept shares go to the undo log; its tables, narrow, give the reference.
-TEST(MemoriaDaBusca, OBlocoLargoDaOMesmoPelaBuscaEPelasTabelas) {
-    arestas lista;
-    constexpr int32_t colunas = 120;
-    for (int32_t r = 0; r < 3; r++)
-        for (int32_t c = 0; c < colunas; c++) {
-            if (c + 1 < colunas) lista.push_back({r * colunas + c, r * colunas + c + 1});
-            if (r + 1 < 3) lista.push_back({r * colunas + c, (r + 1) * colunas + c});
-        }
-    grafo_bits grafo = montar_grafo(3 * colunas, lista);
-    opcoes_busca busca;
-    busca.usar.decomposicao = false;
-    int32_t menor_tabelas, menor_busca;
-    std::vector<int32_t> pelas_tabelas = resolver(grafo, menor_tabelas);
-    EXPECT_EQ(resolver(grafo, menor_busca, busca), pelas_tabelas);
-    EXPECT_EQ(menor_busca, menor_tabelas);
-}
-
-// A block's search takes from the quota as it goes deep and gives everything back when it ends,
-// by its end or by a refusal, which it reports as std::bad_alloc.
-TEST(MemoriaDaBusca, ACotaVoltaInteiraESeRecusadaDaBadAlloc) {
+// The largest block of a sparse graph of 400 vertices, wider than the widths fixed at compile time.
+bloco bloco_largo() {
     std::mt19937_64 gerador(7);
     grafo_bits grafo = esparso(400, 400, gerador);
     std::vector<bloco> blocos;
     std::vector<char> corte;
     separar_blocos(grafo, blocos, corte);
-    const bloco& maior = *std::max_element(blocos.begin(), blocos.end(),
-                                           [](const bloco& a, const bloco& b) { return a.grafo.n < b.grafo.n; });
+    return *std::max_element(blocos.begin(), blocos.end(),
+                             [](const bloco& a, const bloco& b) { return a.grafo.n < b.grafo.n; });
+}
+
+// The same as above on a wide block, over as many nodes as an allowance lets it go.
+TEST(MemoriaDaBusca, NoBlocoLargoOLogContaOMesmoQueAsCopias) {
+    bloco b = bloco_largo();
+    ASSERT_GT(b.grafo.w, 4);
+    condicoes nada{conjunto(b.grafo.w, 0), conjunto(b.grafo.w, 0)};
+    std::string contas[2];
+    int32_t tamanhos[2];
+    for (int32_t logando = 0; logando < 2; logando++) {
+        opcoes_busca opcoes;
+        opcoes.ajuste.copias_das_parcelas = logando ? 0 : UINT64_MAX;
+        estatisticas contagem;
+        tamanhos[logando] = resolver_por_busca(b, {nada, b.grafo.n, procura::menor}, opcoes, 20000, contagem).tamanho;
+        contas[logando] = contadores(contagem);
+    }
+    EXPECT_EQ(contas[1], contas[0]);
+    EXPECT_EQ(tamanhos[1], tamanhos[0]);
+}
+
+// A block's search takes from the quota as it goes deep and gives everything back when it ends,
+// by its end or by a refusal, which it reports as std::bad_alloc.
+TEST(MemoriaDaBusca, ACotaVoltaInteiraESeRecusadaDaBadAlloc) {
+    bloco maior = bloco_largo();
     ASSERT_GT(maior.grafo.w, 4);
     condicoes nada{conjunto(maior.grafo.w, 0), conjunto(maior.grafo.w, 0)};
     bool recusou = false, terminou = false;
