@@ -269,10 +269,10 @@ TEST(Configuracoes, TabelasQueDesistemComOitoNucleos) {
     }
 }
 
-// The largest block of a sparse graph of 400 vertices, wider than the widths fixed at compile time.
+// The largest block of a sparse graph of 300 vertices and average degree 8, wider than the widths fixed at compile time.
 bloco bloco_largo() {
     std::mt19937_64 gerador(7);
-    grafo_bits grafo = esparso(400, 400, gerador);
+    grafo_bits grafo = esparso(300, 900, gerador);
     std::vector<bloco> blocos;
     std::vector<char> corte;
     separar_blocos(grafo, blocos, corte);
