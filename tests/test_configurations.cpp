@@ -92,23 +92,26 @@ std::string como_arquivo(const grafo_bits& grafo) {
     return texto.str();
 }
 
+// A grid of 'linhas' by 'colunas' with up to 'cordas' random chords.
+grafo_bits grade_com_cordas(int32_t linhas, int32_t colunas, int32_t cordas, std::mt19937_64& gerador) {
+    arestas lista;
+    for (int32_t r = 0; r < linhas; r++)
+        for (int32_t c = 0; c < colunas; c++) {
+            if (c + 1 < colunas) lista.push_back({r * colunas + c, r * colunas + c + 1});
+            if (r + 1 < linhas) lista.push_back({r * colunas + c, (r + 1) * colunas + c});
+        }
+    int32_t n = linhas * colunas;
+    for (int32_t i = static_cast<int32_t>(sortear(gerador, 0, cordas)); i > 0; i--)
+        lista.push_back({static_cast<int32_t>(sortear(gerador, 0, n - 1)), static_cast<int32_t>(sortear(gerador, 0, n - 1))});
+    std::erase_if(lista, [](auto a) { return a.first == a.second; });
+    return montar_grafo(n, lista);
+}
+
 // Sparse random graphs, grids with a few chords, and trees with a few cycles, of 6 to 40 vertices.
 grafo_bits sortear_grafo(std::mt19937_64& gerador) {
     int32_t tipo = static_cast<int32_t>(sortear(gerador, 0, 2));
-    if (tipo == 1) {
-        int32_t linhas = static_cast<int32_t>(sortear(gerador, 2, 4)), colunas = static_cast<int32_t>(sortear(gerador, 3, 8));
-        arestas lista;
-        for (int32_t r = 0; r < linhas; r++)
-            for (int32_t c = 0; c < colunas; c++) {
-                if (c + 1 < colunas) lista.push_back({r * colunas + c, r * colunas + c + 1});
-                if (r + 1 < linhas) lista.push_back({r * colunas + c, (r + 1) * colunas + c});
-            }
-        int32_t n = linhas * colunas;
-        for (uint64_t i = sortear(gerador, 0, 2); i > 0; i--)
-            lista.push_back({static_cast<int32_t>(sortear(gerador, 0, n - 1)), static_cast<int32_t>(sortear(gerador, 0, n - 1))});
-        std::erase_if(lista, [](auto a) { return a.first == a.second; });
-        return montar_grafo(n, lista);
-    }
+    if (tipo == 1)
+        return grade_com_cordas(static_cast<int32_t>(sortear(gerador, 2, 4)), static_cast<int32_t>(sortear(gerador, 3, 8)), 2, gerador);
     int32_t n = static_cast<int32_t>(sortear(gerador, 6, tipo == 0 ? 22 : 40));
     int32_t extras = static_cast<int32_t>(tipo == 0 ? sortear(gerador, 0, n) : sortear(gerador, 0, 3));
     return esparso(n, extras, gerador);
@@ -253,18 +256,21 @@ TEST(Configuracoes, OLogDasParcelasContaOMesmoQueAsCopias) {
 
 // The tables' give-up path on every round, with all threads: entries enough for some questions
 // and too few for others, so that a block keeps its tables and then gives up on them while other
-// questions run beside it.
+// questions run beside it. The plain search would take minutes on these grids: the reference is
+// the search with one thread and its defaults, which the test above holds to the plain search.
 TEST(Configuracoes, TabelasQueDesistemComOitoNucleos) {
     std::mt19937_64 gerador(20261220);
-    for (int32_t rodada = 0; rodada < rodadas(); rodada++) {
-        grafo_bits grafo = sortear_grafo(gerador);
+    // A round takes milliseconds, and the rare timings are what this test is after.
+    for (int32_t rodada = 0; rodada < 8 * rodadas(); rodada++) {
+        // Blocks whose tables take thousands of entries: the limit falls among their questions.
+        grafo_bits grafo = grade_com_cordas(4, static_cast<int32_t>(sortear(gerador, 6, 10)), 2, gerador);
         configuracao c;
-        c.ajustes = {{"maximo-de-entradas", std::to_string(uint64_t{1} << sortear(gerador, 0, 12))},
+        c.ajustes = {{"maximo-de-entradas", std::to_string(sortear(gerador, 1000, 16000))},
                      {"nos-antes-da-arvore", "0"},
                      {"nos-antes-de-doar", "0"}};
         c.nucleos = 8;
         std::string caso = "seed 20261220, round " + std::to_string(rodada);
-        ASSERT_EQ(pela_busca(grafo, c, caso), pela_referencia(grafo))
+        ASSERT_EQ(pela_busca(grafo, c, caso), pela_busca(grafo, configuracao{}, caso))
             << caso << "\n  medir GRAPH " << linha_de_comando(c) << "\n" << como_arquivo(grafo);
     }
 }
