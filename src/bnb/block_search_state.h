@@ -62,9 +62,9 @@ struct valor_anterior {
 
 // The shares of the coverage bound. A share belongs to an undominated vertex, the room to a
 // possible member. A node keeps them over a child, which may move them. In a large block, while
-// any node on the path keeps them, every value changed is logged with what it was, and the node
-// gives back what its child's subtree changed. A depth so keeps only what its subtree changed, once per value,
-// where a copy per depth would take depth times block size.
+// any node on the path keeps them, the first change of each value under the deepest of them is
+// logged with what it was, and the node gives back what its child's subtree changed: a depth
+// keeps only that, where a copy per depth would take depth times block size.
 struct parcelas_da_cobertura {
     std::vector<int32_t> cobre;          // per vertex: how many undominated vertices it would dominate
     std::vector<double> parcela;         // per undominated vertex: its share of the bound
