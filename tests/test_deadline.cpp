@@ -169,14 +169,11 @@ TEST(Progresso, NumTerminalEstreitoCabeNaLarguraESomeNoCtrlC) {
 }
 
 // A run short of memory before its deadline says so, never that the time ran out, and the
-// heuristic goes on improving its set until the deadline (under 700 MB of address space, the
-// exact search on this power grid runs out after a few seconds).
+// heuristic goes on improving its set until the deadline. The quota is far below what the tables
+// and the branch and bound of this power grid's largest block take: that block gives up alone.
 TEST(Prazo, MemoriaCurtaAntesDoPrazoDizAVerdadeiraRazao) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "no limit on the address space under a sanitizer";
-#else
     std::string grande = grafos + "/large/case9241pegase.edges";
-    execucao r = executar_na_pasta("ulimit -v 700000 && exec timeout 120 '" DOMINANTE_EXE "' -t 12 -j 2 g.txt",
+    execucao r = executar_na_pasta("exec timeout 120 '" DOMINANTE_EXE "' --memoria=5 -t 8 -j 2 g.txt",
                                    [&](const std::string& pasta) {
                                        std::string converter = "'" PARA_MATRIZ_EXE "' '" + grande + "' > '" + pasta + "/g.txt'";
                                        ASSERT_EQ(system(converter.c_str()), 0);
@@ -184,7 +181,6 @@ TEST(Prazo, MemoriaCurtaAntesDoPrazoDizAVerdadeiraRazao) {
     EXPECT_EQ(r.status, 3);
     EXPECT_TRUE(r.erros.starts_with("AVISO! Mem\xc3\xb3ria insuficiente: o conjunto tem ")) << r.erros;
     EXPECT_TRUE(r.saida.ends_with(" ]\n"));
-#endif
 }
 
 }  // namespace

@@ -70,13 +70,13 @@ std::vector<configuracao> padrao_e_arvores() {
 
 // Each bound and rule switched off in turn, with and without the decompositions' tables.
 std::vector<configuracao> cada_regra_desligada() {
-    bool regras::*chaves[] = {&regras::cobertura, &regras::subida_das_parcelas,
-                              &regras::parcelas_mantidas, &regras::descarte_por_parcelas,
-                              &regras::ultimos, &regras::distancia, &regras::forcados,
-                              &regras::passes, &regras::decomposicao};
-    const char* nomes[] = {"cobertura", "subida_das_parcelas", "parcelas_mantidas",
-                           "descarte_por_parcelas", "ultimos", "distancia", "forcados", "passes",
-                           "decomposicao"};
+    // From the table, so that a new switch is tested as soon as it is declared.
+#define DOMINANTE_CHAVE(campo, explicacao) &regras::campo,
+    bool regras::*chaves[] = {DOMINANTE_REGRAS(DOMINANTE_CHAVE)};
+#undef DOMINANTE_CHAVE
+#define DOMINANTE_NOME(campo, explicacao) #campo,
+    const char* nomes[] = {DOMINANTE_REGRAS(DOMINANTE_NOME)};
+#undef DOMINANTE_NOME
     std::vector<configuracao> lista;
     for (size_t i = 0; i < std::size(chaves); i++)
         for (uint64_t orcamento : {limites{}.nos_antes_da_arvore, UINT64_C(0)}) {

@@ -85,6 +85,11 @@ constexpr int32_t ultimos_membros_possiveis = 4;
     /* Below that, handing a subtree to another thread costs more than exploring it. */           \
     X(nos_antes_de_doar, uint64_t, 256, 0, UINT64_MAX,                                             \
       "nodes a piece of a shared search explores before it gives work away (0: at every chance)") \
+    /* Copies cost less than logging each change on small blocks; on large ones they take    */ \
+    /* depth times block size (300 MB on a block of 6789 vertices).                           */ \
+    X(copias_das_parcelas, uint64_t, UINT64_C(4) << 20, 0, UINT64_MAX,                            \
+      "bytes that a block's copies of its shares, one per depth, could take at most before the "  \
+      "branch and bound logs their changes instead")                                              \
     /* Smaller blocks are settled or bounded by their proofs. */                                  \
     X(menor_bloco_para_arvores, int32_t, 32, 0, INT32_MAX,                                         \
       "with a deadline, blocks this large have their spanning-tree bound computed ahead of "      \

@@ -14,6 +14,26 @@
 #include "distance_bound.h"
 #include "shared_search.h"
 
+void garantir_nivel(busca_bloco& c, int32_t prof) {
+    while (static_cast<int32_t>(c.pilha.size()) * niveis_por_trecho <= prof) {
+        size_t palavras = static_cast<size_t>(niveis_por_trecho) * 3 * c.w;
+        tomar(c.tomada, palavras * sizeof(uint64_t));
+        c.pilha.push_back(std::make_unique<uint64_t[]>(palavras));
+    }
+}
+
+// The log grows by doubling, each time charged to the quota.
+void anotar(busca_bloco& c, valor_da_cobertura qual, int32_t v, double antes) {
+    parcelas_da_cobertura& p = c.cobertura;
+    if (p.desfazer.size() == p.desfazer.capacity()) {
+        size_t mais = std::max<size_t>(1024, p.desfazer.capacity());
+        tomar(c.tomada, mais * sizeof(valor_anterior));
+        p.desfazer.reserve(p.desfazer.capacity() + mais);
+    }
+    p.desfazer.push_back({qual, v, antes});
+    p.marcas[3 * static_cast<size_t>(v) + static_cast<size_t>(qual)] = p.vez;
+}
+
 namespace {
 
 // A part found by a worker of a shared question counts only if no other worker found a smaller
@@ -113,30 +133,61 @@ bool contar_no(busca_bloco& c) {
     return !c.comum || seguir_os_outros(c);
 }
 
-// The shares, the room and the covers of depth 'prof', kept over a child that moves them.
-size_t onde_salvar(busca_bloco& c, int32_t prof) {
-    size_t onde = static_cast<size_t>(prof) * c.m;
+// Where a node's copy of its shares is, or where the log stood when it began keeping them and
+// which node kept them before.
+struct guarda_das_parcelas {
+    size_t marca;
+    uint64_t anterior;
+};
+
+// A small block's shares are copied whole per depth, which costs less than logging each change.
+guarda_das_parcelas copiar_parcelas(busca_bloco& c, int32_t prof) {
     parcelas_da_cobertura& p = c.cobertura;
+    size_t onde = static_cast<size_t>(prof) * c.m;
     if (p.cobres_salvos.size() < onde + c.m) {
+        tomar(c.tomada, 20 * static_cast<uint64_t>(c.m));
         p.salvas.resize(2 * (onde + c.m));
         p.cobres_salvos.resize(onde + c.m);
     }
-    return onde;
-}
-
-void salvar_parcelas(busca_bloco& c, size_t onde) {
-    parcelas_da_cobertura& p = c.cobertura;
     std::copy(p.parcela.begin(), p.parcela.end(), p.salvas.begin() + 2 * onde);
     std::copy(p.sobra.begin(), p.sobra.end(), p.salvas.begin() + 2 * onde + c.m);
     std::copy(p.cobre.begin(), p.cobre.end(), p.cobres_salvos.begin() + onde);
+    return {onde, 0};
 }
 
-void restaurar_parcelas(busca_bloco& c, size_t onde) {
+void devolver_copia(busca_bloco& c, size_t onde) {
     parcelas_da_cobertura& p = c.cobertura;
     auto salvas = p.salvas.begin() + 2 * onde;
     std::copy(salvas, salvas + c.m, p.parcela.begin());
     std::copy(salvas + c.m, salvas + 2 * c.m, p.sobra.begin());
     std::copy(p.cobres_salvos.begin() + onde, p.cobres_salvos.begin() + onde + c.m, p.cobre.begin());
+}
+
+// The shares, the room and the covers of the node at hand, kept over a child that moves them: from
+// here on the first change of each value is logged.
+guarda_das_parcelas salvar_parcelas(busca_bloco& c, int32_t prof) {
+    parcelas_da_cobertura& p = c.cobertura;
+    if (!p.por_registro) return copiar_parcelas(c, prof);
+    guarda_das_parcelas g{p.desfazer.size(), p.vez};
+    p.vez = ++p.vezes;
+    return g;
+}
+
+// What the child's subtree changed given back, latest first.
+void restaurar_parcelas(busca_bloco& c, const guarda_das_parcelas& g) {
+    parcelas_da_cobertura& p = c.cobertura;
+    if (!p.por_registro) {
+        devolver_copia(c, g.marca);
+        return;
+    }
+    while (p.desfazer.size() > g.marca) {
+        const valor_anterior& a = p.desfazer.back();
+        if (a.qual == valor_da_cobertura::parcela) p.parcela[a.vertice] = a.antes;
+        else if (a.qual == valor_da_cobertura::sobra) p.sobra[a.vertice] = a.antes;
+        else p.cobre[a.vertice] = static_cast<int32_t>(a.antes);
+        p.desfazer.pop_back();
+    }
+    p.vez = g.anterior;
 }
 
 // Fresh shares can cut where the kept ones do not; on sparse graphs they often do, on dense ones
@@ -205,7 +256,7 @@ void explorar(busca_bloco& c, int32_t prof, int32_t tamanho, int32_t discrepanci
     int32_t por_cobertura =
         limite_por_cobertura(c, parte, fora, folga - quantos_faltam, soma_parcelas);
     if (por_cobertura < 0 || quantos_faltam + por_cobertura > folga) return;
-    size_t onde = onde_salvar(c, prof);
+    garantir_nivel(c, prof + 1);
     for (;;) {
         if (c.usar.cobertura && c.usar.descarte_por_parcelas &&
             !descartar_caros(c, fora, parte, soma_parcelas, folga - quantos_faltam)) {
@@ -232,14 +283,16 @@ void explorar(busca_bloco& c, int32_t prof, int32_t tamanho, int32_t discrepanci
             dominados2[k] = dominados[k] | vizinhos[k];
         }
         por(parte2, v);
-        if (!forcado) salvar_parcelas(c, onde);
-        bool resto = c.comum && !forcado && discrepancias != 0;
+        // Only a node that goes on after its child needs its shares back.
+        bool guardar = !forcado && discrepancias != 0;
+        guarda_das_parcelas guarda = guardar ? salvar_parcelas(c, prof) : guarda_das_parcelas{};
+        bool resto = c.comum && guardar;
         if (resto) abrir_resto(c, prof, v, discrepancias);
         explorar(c, prof + 1, tamanho + 1, discrepancias);
+        if (guardar) restaurar_parcelas(c, guarda);
         if (resto && fechar_resto(c, prof)) return;
         if (forcado || c.parar || discrepancias == 0) return;
         if (discrepancias > 0) discrepancias--;
-        restaurar_parcelas(c, onde);
 
         if (!contar_no(c)) return;
         por(fora, v);
@@ -288,13 +341,14 @@ void partir_de(busca_bloco& c, int32_t raiz, const uint64_t* fora, int32_t discr
 }
 
 busca_bloco nova_busca(const bloco& b, const pergunta& q, const regras& usar, const limites& ajuste,
-                       uint64_t orcamento, andamento* relato, const parada* execucao);
+                       uint64_t orcamento, andamento* relato, const parada* execucao,
+                       cota_de_memoria* memoria);
 
 // A node given away, explored from scratch by whichever worker takes it: the part, the ruled-out
 // vertices and the discrepancies left say all there is to say about it.
 void explorar_pedaco(busca_partilhada& p, const conjunto& parte, const conjunto& fora,
                      int32_t discrepancias) {
-    busca_bloco c = nova_busca(p.b, p.q, p.usar, *p.ajuste, UINT64_MAX, p.relato, &p.parar);
+    busca_bloco c = nova_busca(p.b, p.q, p.usar, *p.ajuste, UINT64_MAX, p.relato, &p.parar, p.memoria);
     c.comum = &p;
     uint64_t *parte0 = nivel(c, 0, camada::parte), *fora0 = nivel(c, 0, camada::fora),
              *dominados = nivel(c, 0, camada::dominados);
@@ -363,7 +417,15 @@ void percorrer(busca_bloco& c, const uint64_t* fora, int32_t discrepancias) {
 void preparar_estado(busca_bloco& c) {
     int32_t m = c.m, w = c.w;
     c.niveis = 2 * m + 2;
-    c.pilha.assign(static_cast<size_t>(c.niveis) * 3 * w, 0);
+    // The scratch below: eleven sets, about ten values per vertex and a rest per depth.
+    tomar(c.tomada, (11 * static_cast<uint64_t>(w) * sizeof(uint64_t)) + 60 * static_cast<uint64_t>(m + 1) +
+                        sizeof(resto_do_no) * static_cast<uint64_t>(c.niveis));
+    c.pilha.reserve((c.niveis + niveis_por_trecho - 1) / niveis_por_trecho);
+    garantir_nivel(c, 0);
+    // Copies per depth would take at most 20 bytes per vertex and depth; past the limit, changes
+    // are logged instead.
+    c.cobertura.por_registro = 20 * static_cast<uint64_t>(m) * static_cast<uint64_t>(c.niveis) > c.ajuste.copias_das_parcelas;
+    if (c.cobertura.por_registro) c.cobertura.marcas.assign(3 * static_cast<size_t>(m), 0);
     for (conjunto* s : {&c.no.sem_dono, &c.no.faltam, &c.no.pendentes, &c.no.relevantes,
                         &c.no.forcados, &c.no.borda, &c.aneis.anel, &c.aneis.visto,
                         &c.aneis.sem_dono_longe, &c.aneis.faltam_longe, &c.aneis.alcance})
@@ -378,9 +440,11 @@ void preparar_estado(busca_bloco& c) {
 }
 
 busca_bloco nova_busca(const bloco& b, const pergunta& q, const regras& usar, const limites& ajuste,
-                       uint64_t orcamento, andamento* relato, const parada* execucao) {
+                       uint64_t orcamento, andamento* relato, const parada* execucao,
+                       cota_de_memoria* memoria) {
     int32_t m = b.grafo.n, w = b.grafo.w;
     busca_bloco c{b, m, w, conjunto(w, 0), conjunto(w, 0), q.teto, q.alvo, usar, ajuste, orcamento, relato, execucao};
+    c.tomada.cota = memoria;
     c.melhor = q.teto + 1;
     preparar_estado(c);
     for (int32_t v = 0; v < m; v++)
@@ -413,7 +477,8 @@ resposta resolver_em_comum(const bloco& b, const pergunta& q, const opcoes_busca
     p.parar.acima = pergunta_feita;
     p.relato = opcoes.relato;
     p.ajuste = &opcoes.ajuste;
-    busca_bloco c = nova_busca(b, q, usar, opcoes.ajuste, UINT64_MAX, opcoes.relato, &p.parar);
+    p.memoria = opcoes.memoria;
+    busca_bloco c = nova_busca(b, q, usar, opcoes.ajuste, UINT64_MAX, opcoes.relato, &p.parar, opcoes.memoria);
     c.comum = &p;
     // The pieces given away point into 'p', so they must all end before it goes, failure or not.
     try {
@@ -445,7 +510,8 @@ resposta resolver_por_busca(const bloco& b, const pergunta& q, const opcoes_busc
     // A search with an allowance is short, and its count of nodes must not depend on timing.
     if (trabalho && partilhavel(*trabalho) && orcamento == UINT64_MAX)
         return resolver_em_comum(b, q, opcoes, *trabalho, pergunta_feita, contagem);
-    busca_bloco c = nova_busca(b, q, opcoes.usar, opcoes.ajuste, orcamento, opcoes.relato, pergunta_feita);
+    busca_bloco c = nova_busca(b, q, opcoes.usar, opcoes.ajuste, orcamento, opcoes.relato, pergunta_feita,
+                               opcoes.memoria);
     todos_os_passes(c, q);
     resposta r;
     if (c.interrompida) r.fim = parou(opcoes.parar) ? desfecho::interrompida : desfecho::cancelada;

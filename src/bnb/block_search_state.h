@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -31,15 +33,51 @@ struct aneis_do_no {
     conjunto alcance;         // what the ring at hand dominates
 };
 
+// What the search took from the run's memory quota, given back when the search ends. Moved, the
+// charge goes with it, so that it is given back once.
+struct memoria_tomada {
+    cota_de_memoria* cota = nullptr;
+    uint64_t bytes = 0;
+    explicit memoria_tomada(cota_de_memoria* c = nullptr) : cota(c) {}
+    memoria_tomada(memoria_tomada&& outra) noexcept : cota(outra.cota), bytes(std::exchange(outra.bytes, 0)) {}
+    memoria_tomada& operator=(memoria_tomada&&) = delete;
+    ~memoria_tomada() { devolver(cota, bytes); }
+};
+
+// Takes 'bytes' more from the quota, or throws std::bad_alloc, which the search above takes for
+// this block being short of memory.
+inline void tomar(memoria_tomada& t, uint64_t bytes) {
+    if (!reservar(t.cota, bytes)) throw std::bad_alloc();
+    t.bytes += bytes;
+}
+
+// Which value of the shares an entry of the undo log gives back.
+enum class valor_da_cobertura : int32_t { parcela, sobra, cobre };
+
+struct valor_anterior {
+    valor_da_cobertura qual;
+    int32_t vertice;
+    double antes;
+};
+
 // The shares of the coverage bound. A share belongs to an undominated vertex, the room to a
-// possible member; both are kept per depth over a child, which may move them.
+// possible member. A node keeps them over a child, which may move them. In a large block, while
+// any node on the path keeps them, the first change of each value under the deepest of them is
+// logged with what it was, and the node gives back what its child's subtree changed: a depth
+// keeps only that, where a copy per depth would take depth times block size.
 struct parcelas_da_cobertura {
     std::vector<int32_t> cobre;          // per vertex: how many undominated vertices it would dominate
     std::vector<double> parcela;         // per undominated vertex: its share of the bound
     std::vector<double> sobra;           // per possible member: how much more share it can carry
     std::vector<double> inverso;         // per cover k: 1 / k, which a division would take far longer to give
-    std::vector<double> salvas;          // per depth: the shares, then the room, kept over a child
-    std::vector<int32_t> cobres_salvos;  // per depth: the covers, kept over a child
+    bool por_registro = false;  // changes logged, else, in a small block, the whole shares copied per depth
+    std::vector<double> salvas;          // per depth, in a small block: the shares, then the room
+    std::vector<int32_t> cobres_salvos;  // per depth, in a small block: the covers
+    std::vector<valor_anterior> desfazer;  // the values changed since the shallowest node keeping them
+    // Per value (three per vertex), the node keeping the shares when it was last logged: only its
+    // first change under each node is needed. 'vez' is the deepest node keeping them, 0 for none.
+    std::vector<uint64_t> marcas;
+    uint64_t vez = 0, vezes = 0;
     // Fresh shares computed after a vertex was ruled out, how many of them cut, and how many
     // chances to compute them were let pass.
     uint64_t recalculos = 0, cortes_do_recalculo = 0, sem_recalcular = 0;
@@ -77,7 +115,7 @@ struct busca_bloco {
     limites ajuste;
     uint64_t orcamento;  // nodes allowed before giving up
     andamento* relato;   // the run's deadline and progress, or null
-    const parada* execucao;  // the run's stop, or null
+    const parada* execucao;  // the question's stop, under the run's, or null
 
     // What was found.
     bool parar = false;  // any part was asked for and found, or the nodes or the time ran out
@@ -86,9 +124,11 @@ struct busca_bloco {
     conjunto testemunha = {};
     estatisticas contagem = {};
 
-    // Per depth, three sets: the part, the ruled-out vertices, the dominated ones.
-    conjunto pilha = {};
-    int32_t niveis = 0;  // depths that 'pilha' holds
+    // Per depth, three sets: the part, the ruled-out vertices, the dominated ones; allocated a
+    // stretch of depths at a time as the search first goes that deep, so that the pointers into
+    // the depths above stay valid.
+    std::vector<std::unique_ptr<uint64_t[]>> pilha = {};
+    int32_t niveis = 0;  // the most depths the search can reach
 
     conjuntos_do_no no = {};
     aneis_do_no aneis = {};
@@ -99,12 +139,53 @@ struct busca_bloco {
     struct busca_partilhada* comum = nullptr;
     std::vector<resto_do_no> restos = {};
     int32_t restos_abertos = 0;  // depths whose rest could still be given away
+
+    memoria_tomada tomada = memoria_tomada{};  // the stacks and the undo log, charged as they grow
 };
 
 inline const uint64_t* vizinhos_de(const busca_bloco& c, int32_t v) { return linha(c.b.grafo, v); }
 
 enum class camada { parte = 0, fora = 1, dominados = 2 };
 
+constexpr int32_t niveis_por_trecho = 64;  // depths of the stack allocated together
+
 inline uint64_t* nivel(busca_bloco& c, int32_t prof, camada qual) {
-    return &c.pilha[(static_cast<size_t>(prof) * 3 + static_cast<size_t>(qual)) * c.w];
+    size_t dentro = static_cast<size_t>(prof % niveis_por_trecho) * 3 + static_cast<size_t>(qual);
+    return c.pilha[prof / niveis_por_trecho].get() + dentro * c.w;
+}
+
+// The depths of the stack down to 'prof', allocated and charged if they are not yet.
+void garantir_nivel(busca_bloco& c, int32_t prof);
+
+// Logs the value of the shares about to change.
+void anotar(busca_bloco& c, valor_da_cobertura qual, int32_t v, double antes);
+
+// Some node keeps the shares, and this value is not yet logged under the deepest of them.
+inline bool precisa_anotar(const busca_bloco& c, valor_da_cobertura qual, int32_t v) {
+    const parcelas_da_cobertura& p = c.cobertura;
+    return p.vez != 0 && p.marcas[3 * static_cast<size_t>(v) + static_cast<size_t>(qual)] != p.vez;
+}
+
+template <bool registro>
+inline void mudar_parcela(busca_bloco& c, int32_t u, double valor) {
+    double& atual = c.cobertura.parcela[u];
+    if constexpr (registro)
+        if (atual != valor && precisa_anotar(c, valor_da_cobertura::parcela, u)) anotar(c, valor_da_cobertura::parcela, u, atual);
+    atual = valor;
+}
+
+template <bool registro>
+inline void mudar_sobra(busca_bloco& c, int32_t x, double valor) {
+    double& atual = c.cobertura.sobra[x];
+    if constexpr (registro)
+        if (atual != valor && precisa_anotar(c, valor_da_cobertura::sobra, x)) anotar(c, valor_da_cobertura::sobra, x, atual);
+    atual = valor;
+}
+
+template <bool registro>
+inline void mudar_cobre(busca_bloco& c, int32_t v, int32_t valor) {
+    int32_t& atual = c.cobertura.cobre[v];
+    if constexpr (registro)
+        if (atual != valor && precisa_anotar(c, valor_da_cobertura::cobre, v)) anotar(c, valor_da_cobertura::cobre, v, atual);
+    atual = valor;
 }

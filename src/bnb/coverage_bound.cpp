@@ -42,16 +42,17 @@ template <int W>
 }
 
 // Raises u's share by 'aumento', taken from the room of each of its possible dominators.
-template <int W>
+template <int W, bool R>
 [[gnu::always_inline]] inline void elevar(busca_bloco& c, int32_t u, const uint64_t* fora, double aumento) {
-    c.cobertura.parcela[u] += aumento;
-    para_cada_fora(vizinhos_de(c, u), fora, largura<W>(c), [&](int32_t x) { c.cobertura.sobra[x] -= aumento; });
+    mudar_parcela<R>(c, u, c.cobertura.parcela[u] + aumento);
+    para_cada_fora(vizinhos_de(c, u), fora, largura<W>(c),
+                   [&](int32_t x) { mudar_sobra<R>(c, x, c.cobertura.sobra[x] - aumento); });
 }
 
 // The room of each relevant vertex: a member v carries at most its 'cobre' largest shares among
 // its undominated neighbours, so 1 less their sum (less the smallest one when it carries fewer
 // than all of them).
-template <int W>
+template <int W, bool R>
 void medir_sobras(busca_bloco& c, const uint64_t* pendentes) {
     parcelas_da_cobertura& p = c.cobertura;
     para_cada(c.no.relevantes.data(), largura<W>(c), [&](int32_t v) {
@@ -64,22 +65,22 @@ void medir_sobras(busca_bloco& c, const uint64_t* pendentes) {
             quantos++;
         });
         if (p.cobre[v] < quantos) soma -= menor_parcela;
-        p.sobra[v] = 1 - soma - margem_da_sobra;
+        mudar_sobra<R>(c, v, 1 - soma - margem_da_sobra);
     });
 }
 
 // The shares raised where no dominator is charged in full: raising one share by d raises each of
 // its dominators' sums by at most d, so each share may grow by the least room left among its
 // possible dominators. Gives the sum of the shares, still a lower bound on the members needed.
-template <int W>
+template <int W, bool R>
 double aumentar_parcelas(busca_bloco& c, const uint64_t* fora, const uint64_t* pendentes) {
-    medir_sobras<W>(c, pendentes);
+    medir_sobras<W, R>(c, pendentes);
     double total = 0;
     para_cada(pendentes, largura<W>(c), [&](int32_t u) {
         if (c.usar.subida_das_parcelas) {
             bool algum;
             double aumento = menor_sobra<W>(c, u, fora, algum);
-            if (aumento > 0) elevar<W>(c, u, fora, aumento);
+            if (aumento > 0) elevar<W, R>(c, u, fora, aumento);
         }
         total += c.cobertura.parcela[u];
     });
@@ -127,7 +128,20 @@ void encontrar_forcados_w(busca_bloco& c, const uint64_t* fora) {
     });
 }
 
-template <int W>
+// The covers of the relevant vertices, 0 for the others.
+template <int W, bool R>
+void contar_coberturas(busca_bloco& c, const uint64_t* fora) {
+    parcelas_da_cobertura& p = c.cobertura;
+    const uint64_t* relevantes = c.no.relevantes.data();
+    if (!R || p.vez == 0) std::fill(p.cobre.begin(), p.cobre.end(), 0);
+    else
+        for (int32_t v = 0; v < c.m; v++)
+            if (p.cobre[v] != 0 && !tem(relevantes, v)) mudar_cobre<R>(c, v, 0);
+    para_cada(relevantes, largura<W>(c),
+              [&](int32_t v) { mudar_cobre<R>(c, v, cobertura<W>(c, v, fora, c.no.sem_dono.data())); });
+}
+
+template <int W, bool R>
 int32_t limite_por_cobertura_w(busca_bloco& c, const uint64_t* parte, const uint64_t* fora,
                              int32_t restam, double& soma_parcelas) {
     const int32_t w = largura<W>(c);
@@ -136,9 +150,7 @@ int32_t limite_por_cobertura_w(busca_bloco& c, const uint64_t* parte, const uint
     const uint64_t* pendentes = c.no.pendentes.data();
     for (int32_t k = 0; k < w; k++) forcados[k] = 0;
     encontrar_relevantes_w<W>(c, parte, fora);
-    std::fill(p.cobre.begin(), p.cobre.end(), 0);
-    para_cada(c.no.relevantes.data(), w,
-              [&](int32_t v) { p.cobre[v] = cobertura<W>(c, v, fora, c.no.sem_dono.data()); });
+    contar_coberturas<W, R>(c, fora);
     // Near the cap a cheaper test comes first.
     if (c.usar.ultimos && restam <= c.ajuste.ultimos_membros && !ultimos_bastam(c, parte, fora, restam)) {
         c.contagem.cortes_por_ultimos++;
@@ -149,7 +161,10 @@ int32_t limite_por_cobertura_w(busca_bloco& c, const uint64_t* parte, const uint
     para_cada(pendentes, w, [&](int32_t u) {
         dominadores_de d = olhar_dominadores<W>(c, u, fora);
         if (d.maior_cobertura == 0) impossivel = true;
-        else if (c.usar.cobertura) soma += p.parcela[u] = p.inverso[d.maior_cobertura];
+        else if (c.usar.cobertura) {
+            mudar_parcela<R>(c, u, p.inverso[d.maior_cobertura]);
+            soma += p.parcela[u];
+        }
         if (d.quantos == 1 && c.usar.forcados) por(forcados, d.unico);
     });
     if (impossivel) {
@@ -160,7 +175,7 @@ int32_t limite_por_cobertura_w(busca_bloco& c, const uint64_t* parte, const uint
     // Raising the shares costs about as much again; it is only worth it when they do not cut yet.
     int32_t membros = membros_das_parcelas(soma);
     if (membros <= restam) {
-        soma_parcelas = aumentar_parcelas<W>(c, fora, pendentes);
+        soma_parcelas = aumentar_parcelas<W, R>(c, fora, pendentes);
         membros = membros_das_parcelas(soma_parcelas);
     }
     if (membros > restam) c.contagem.cortes_por_cobertura++;
@@ -169,7 +184,7 @@ int32_t limite_por_cobertura_w(busca_bloco& c, const uint64_t* parte, const uint
 
 // Each pending neighbour of v lost a dominator, and the shares before were within reach of every
 // dominator, so they still are and may only grow.
-template <int W>
+template <int W, bool R>
 bool reaproveitar_parcelas_w(busca_bloco& c, int32_t v, const uint64_t* fora, double& soma_parcelas) {
     bool possivel = true;
     para_cada_comum(vizinhos_de(c, v), c.no.pendentes.data(), largura<W>(c), [&](int32_t u) {
@@ -181,7 +196,7 @@ bool reaproveitar_parcelas_w(busca_bloco& c, int32_t v, const uint64_t* fora, do
             return;
         }
         if (aumento > 0) {
-            elevar<W>(c, u, fora, aumento);
+            elevar<W, R>(c, u, fora, aumento);
             soma_parcelas += aumento;
         }
     });
@@ -224,13 +239,21 @@ void encontrar_forcados(busca_bloco& c, const uint64_t* fora) {
     pela_largura(c, [&](auto w) { encontrar_forcados_w<w()>(c, fora); });
 }
 
+// Logging the changes of the shares costs their loops a test on every write: only a search that
+// logs them has it.
 int32_t limite_por_cobertura(busca_bloco& c, const uint64_t* parte, const uint64_t* fora,
                              int32_t restam, double& soma_parcelas) {
-    return pela_largura(c, [&](auto w) { return limite_por_cobertura_w<w()>(c, parte, fora, restam, soma_parcelas); });
+    return pela_largura(c, [&](auto w) {
+        return c.cobertura.por_registro ? limite_por_cobertura_w<w(), true>(c, parte, fora, restam, soma_parcelas)
+                                        : limite_por_cobertura_w<w(), false>(c, parte, fora, restam, soma_parcelas);
+    });
 }
 
 bool reaproveitar_parcelas(busca_bloco& c, int32_t v, const uint64_t* fora, double& soma_parcelas) {
-    return pela_largura(c, [&](auto w) { return reaproveitar_parcelas_w<w()>(c, v, fora, soma_parcelas); });
+    return pela_largura(c, [&](auto w) {
+        return c.cobertura.por_registro ? reaproveitar_parcelas_w<w(), true>(c, v, fora, soma_parcelas)
+                                        : reaproveitar_parcelas_w<w(), false>(c, v, fora, soma_parcelas);
+    });
 }
 
 bool descartar_caros(busca_bloco& c, uint64_t* fora, const uint64_t* parte, double soma_parcelas,

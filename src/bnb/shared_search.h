@@ -30,4 +30,5 @@ struct busca_partilhada {
     estatisticas contagem = {};
     andamento* relato = nullptr;    // the run's deadline and progress
     const limites* ajuste = nullptr;
+    cota_de_memoria* memoria = nullptr;  // what every worker's stacks are charged to, or null
 };
