@@ -170,10 +170,11 @@ TEST(Progresso, NumTerminalEstreitoCabeNaLarguraESomeNoCtrlC) {
 
 // A run short of memory before its deadline says so, never that the time ran out, and the
 // heuristic goes on improving its set until the deadline. The quota is far below what the tables
-// and the branch and bound of this power grid's largest block take: that block gives up alone.
+// and the branch and bound of this power grid's largest block take, which they find out within
+// the first second even in a sanitizer's build: that block gives up alone.
 TEST(Prazo, MemoriaCurtaAntesDoPrazoDizAVerdadeiraRazao) {
-    std::string grande = grafos + "/large/case9241pegase.edges";
-    execucao r = executar_na_pasta("exec timeout 120 '" DOMINANTE_EXE "' --memoria=5 -t 8 -j 2 g.txt",
+    std::string grande = grafos + "/large/case2383wp.edges";
+    execucao r = executar_na_pasta("exec timeout 120 '" DOMINANTE_EXE "' --memoria=1 -t 6 -j 2 g.txt",
                                    [&](const std::string& pasta) {
                                        std::string converter = "'" PARA_MATRIZ_EXE "' '" + grande + "' > '" + pasta + "/g.txt'";
                                        ASSERT_EQ(system(converter.c_str()), 0);
