@@ -1,6 +1,7 @@
 // The program on files of every format it reads: the same graph gives the same set under the
 // file's own labels, and a file refused by its reader gives the reader's message.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -70,5 +71,19 @@ TEST_P(Formato, DaOConjuntoComOsRotulosDoArquivo) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, Formato, testing::ValuesIn(casos()),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// The deadline while another format's reader waits for bytes ends the run as it does the matrix's:
+// status 4, nothing on standard output. 'f.edges' and 'f.col' are FIFOs that nobody writes to.
+TEST(Formato, PrazoAntesDaLeituraEncerraComStatus4) {
+    const std::string programa = "exec timeout 60 '" DOMINANTE_EXE "' -t 1 ";
+    for (const std::string& comando : {programa + "f.edges", "exec 3<>f.col; " + programa + "-f dimacs - < f.col"}) {
+        execucao feita = executar_na_pasta(comando, [](const std::string& pasta) {
+            for (const char* nome : {"/f.edges", "/f.col"}) ASSERT_EQ(mkfifo((pasta + nome).c_str(), 0600), 0);
+        });
+        EXPECT_EQ(feita.saida, "") << comando;
+        EXPECT_EQ(feita.erros, "AVISO! Tempo esgotado antes de o grafo ser lido.\n") << comando;
+        EXPECT_EQ(feita.status, 4) << comando;
+    }
+}
 
 }  // namespace
