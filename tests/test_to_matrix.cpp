@@ -202,6 +202,8 @@ const caso_recusa recusas[] = {
      pm + "linha 2: formato não reconhecido; indique-o com --formato=matriz|arestas|dimacs|metis|mtx|graph6|matpower\n", 1},
     {"formato_forcado_errado", "--formato=dimacs", "0 1\n",
      pm + "linha 1: a linha começa por '0', mas só c, p e e são aceitas\n", 1},
+    {"matriz_pelo_nome_invalida", "--formato=matriz", "3 1 x\n",
+     pm + "a matriz de adjacência é inválida\n", 1},
     {"entrada_vazia", "", "\n  \n", pm + "a entrada não tem nenhum grafo\n", 1},
     {"arquivo_inexistente", "inexistente.txt", "",
      pm + "inexistente.txt: não foi possível abrir: No such file or directory\n", 1},

@@ -115,6 +115,15 @@ std::optional<formato_de_grafo> formato_sem_ler(const opcoes& escolha) {
     return qual;
 }
 
+// The matrix reader's messages are dominante's, "ERRO! A matriz de adjacência é inválida!", and
+// said here in para_matriz's own style: "a matriz de adjacência é inválida".
+std::string no_estilo_do_conversor(std::string erro) {
+    if (erro.starts_with("ERRO! ")) erro.erase(0, 6);
+    if (erro.ends_with('!')) erro.pop_back();
+    if (!erro.empty() && erro[0] >= 'A' && erro[0] <= 'Z') erro[0] = static_cast<char>(erro[0] - 'A' + 'a');
+    return erro;
+}
+
 // The triangle row by row straight from the adjacency arrays, one row's text at a time.
 void escrever_triangulo(const grafo_lido& grafo, FILE* saida) {
     fprintf(saida, "%d\n", grafo.n);
@@ -141,6 +150,33 @@ int falhar(const std::optional<std::string>& arquivo, int64_t linha, const std::
     return saida_erro;
 }
 
+// The whole input in its format, or false with its message written.
+bool ler_entrada(const opcoes& escolha, grafo_lido& grafo) {
+    std::string erro;
+    std::optional<formato_de_grafo> qual = formato_sem_ler(escolha);
+    if (qual == formato_de_grafo::matriz) {
+        bool sobra;
+        if (ler_grafo_no_formato(escolha.arquivo.value_or("-").c_str(), *qual, grafo, erro, sobra)) return true;
+        falhar(escolha.arquivo, 0, no_estilo_do_conversor(erro));
+        return false;
+    }
+    std::string texto;
+    if (!ler_tudo(escolha.arquivo, texto, erro)) {
+        falhar(escolha.arquivo, 0, erro);
+        return false;
+    }
+    falha_de_leitura onde;
+    formato_de_grafo achado;
+    if (qual) achado = *qual;
+    else if (!detectar_formato(texto, achado, onde.linha, onde.texto)) {
+        falhar(escolha.arquivo, onde.linha, onde.texto);
+        return false;
+    }
+    if (ler_texto_no_formato(texto, achado, grafo, onde)) return true;
+    falhar(escolha.arquivo, onde.linha, onde.texto);
+    return false;
+}
+
 int executar(int argc, char** argv) {
     opcoes escolha;
     std::string erro;
@@ -158,23 +194,7 @@ int executar(int argc, char** argv) {
     // Nothing is written until the whole input has been checked, so a refused input leaves the
     // output empty and "para_matriz x > 15.txt" never half-writes the file.
     grafo_lido grafo;
-    std::optional<formato_de_grafo> qual = formato_sem_ler(escolha);
-    if (qual == formato_de_grafo::matriz) {
-        bool sobra;
-        if (!ler_grafo_no_formato(escolha.arquivo.value_or("-").c_str(), *qual, grafo, erro, sobra))
-            return falhar(escolha.arquivo, 0, erro);
-    } else {
-        std::string texto;
-        if (!ler_tudo(escolha.arquivo, texto, erro)) return falhar(escolha.arquivo, 0, erro);
-        falha_de_leitura onde;
-        if (!qual) {
-            formato_de_grafo achado;
-            if (!detectar_formato(texto, achado, onde.linha, onde.texto))
-                return falhar(escolha.arquivo, onde.linha, onde.texto);
-            qual = achado;
-        }
-        if (!ler_texto_no_formato(texto, *qual, grafo, onde)) return falhar(escolha.arquivo, onde.linha, onde.texto);
-    }
+    if (!ler_entrada(escolha, grafo)) return saida_erro;
     escrever_triangulo(grafo, stdout);
     if (fflush(stdout) != 0 || ferror(stdout))
         return falhar(std::nullopt, 0,
