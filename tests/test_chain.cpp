@@ -1,5 +1,6 @@
 // The three programs in a row, as a user runs them: a DIMACS file of the Petersen graph through
-// para_matriz into "15.txt", dominante on it, and desenhar on both.
+// para_matriz into "15.txt", dominante on it, and desenhar on both; and a benchmark's edge list read
+// by dominante itself and through para_matriz.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -60,6 +61,18 @@ TEST(Cadeia, DoDimacsDePetersenAoDesenhoDeUmConjuntoDeQuatro) {
         std::string preenchido = "\n  " + std::to_string(v) + " [style=filled, fillcolor=gold];\n";
         EXPECT_EQ(desenho.saida.find(preenchido) != std::string::npos, membro) << v;
     }
+}
+
+// Labels 0 to n - 1 in the file, so the matrix's numbers are the list's labels.
+TEST(Cadeia, ListaDeArestasLidaPeloProgramaEPelaMatrizDaOMesmoConjunto) {
+    const std::string lista = GRAFOS_DE_REFERENCIA "/large/case_ACTIVSg500.edges";
+    execucao direta = executar_na_pasta("'" DOMINANTE_EXE "' '" + lista + "'", nada_a_preparar);
+    ASSERT_EQ(direta.status, 0) << direta.erros;
+    execucao convertida = executar_na_pasta("'" PARA_MATRIZ_EXE "' '" + lista + "' | '" DOMINANTE_EXE "' -",
+                                            nada_a_preparar);
+    ASSERT_EQ(convertida.status, 0) << convertida.erros;
+    EXPECT_TRUE(direta.saida.starts_with("Conjunto Dominante = [ 0 ")) << direta.saida;
+    EXPECT_EQ(convertida.saida, std::string(500, '\n') + direta.saida);
 }
 
 }  // namespace

@@ -56,6 +56,10 @@ const caso_linha casos[] = {
      uso_errado("tempo inv\xc3\xa1lido '-2': use um n\xc3\xbamero de segundos maior que 0"), 64},
     {"tempo_com_letras", "-t 5s", "",
      uso_errado("tempo inv\xc3\xa1lido '5s': use um n\xc3\xbamero de segundos maior que 0"), 64},
+    {"formato_desconhecido", "--formato=csv g.txt", "",
+     uso_errado("formato inv\xc3\xa1lido 'csv' em --formato: use matriz|arestas|dimacs|metis|mtx|graph6|matpower"), 64},
+    {"formato_curto_sem_valor", "g.txt -f", "", uso_errado("a op\xc3\xa7\xc3\xa3o '-f' precisa de um valor"), 64},
+    {"formato_matriz_dado", "-f matriz g.txt", relatorio_do_ciclo, "", 0},
     {"dois_arquivos", "g.txt 15.txt", "", uso_errado("s\xc3\xb3 um arquivo por vez"), 64},
     // Threads: any number gives the same report; a wrong one only its message.
     {"um_nucleo", "-j 1", relatorio_do_caminho, "", 0},
@@ -115,6 +119,7 @@ TEST(LinhaDeComando, AjudaListaCadaOpcao) {
         EXPECT_TRUE(feita.saida.starts_with("uso: dominante [OP\xc3\x87\xc3\x95" "ES] [ARQUIVO]\n"));
         for (const char* opcao : {"--tempo=S", "--nucleos=N", "--progresso", "--sem-progresso", "--memoria=MiB",
                                   "--estatisticas", "--cobertura=0|1", "--maximo-de-entradas=N", "--help", "--version",
+                                  "--formato=F", "arestas", "dimacs", "metis", "mtx", "graph6", "matpower",
                                   "4 parada antes de o grafo\nser lido", "70 falha interna"})
             EXPECT_NE(feita.saida.find(opcao), std::string::npos) << opcao;
     }
@@ -130,7 +135,8 @@ TEST(LinhaDeComando, ManualTemCadaOpcaoEMensagem) {
                               "ERRO! O arquivo n\xc3\xa3o foi aberto!", "ERRO! O grafo n\xc3\xa3o \xc3\xa9 conexo!",
                               "AVISO! Tempo esgotado", "AVISO! Interrompido", "AVISO! Mem\xc3\xb3ria insuficiente:",
                               "--memoria=MiB", "--estatisticas", "--maximo-de-entradas=N", "nucleos", "(status 4)",
-                              "(status 64)", "(status 70)", "ERRO! Falha interna"})
+                              "(status 64)", "(status 70)", "ERRO! Falha interna", "--formato=F", "matpower",
+                              "AVISO! H\xc3\xa1 texto depois do tri\xc3\xa2ngulo"})
         EXPECT_NE(manual.saida.find(texto), std::string::npos) << texto;
 #endif
 }

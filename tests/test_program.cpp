@@ -120,6 +120,10 @@ const std::string sem_memoria = "ERRO! Mem\xc3\xb3ria insuficiente!\n";
 const std::string sem_saida = "ERRO! A sa\xc3\xad" "da n\xc3\xa3o p\xc3\xb4" "de ser escrita!\n";
 const std::string so_o_zero = "Conjunto Dominante = [ 0 ]\n";
 const std::string caminho_de_cinco = "Conjunto Dominante = [ 1 2 3 ]\n";
+// Text after the triangle is kept out of the graph, but said, in case the file is of another format.
+const std::string aviso_de_sobra =
+    "AVISO! H\xc3\xa1 texto depois do tri\xc3\xa2ngulo da matriz; se o arquivo est\xc3\xa1 em outro formato, use "
+    "--formato=NOME.\n";
 
 // The graph of 4000 vertices takes 2 MB as bits, from a file of 16 MB. The program alone (its
 // libraries, the read buffer) takes about 6 MB of address space: under 7 MB the graph cannot be
@@ -135,7 +139,10 @@ const caso_programa casos[] = {
     {"caminho_de_cinco", "5\n1 0 0 0\n1 0 0\n1 0\n1\n", linhas(5) + "Conjunto Dominante = [ 1 2 3 ]\n", 0},
     {"ciclo_de_quatro", "4 1 0 1 1 0 1", linhas(4) + "Conjunto Dominante = [ 0 1 ]\n", 0},
     {"valor_dois_nao_e_aresta", "3 2 1 1", linhas(3) + "Conjunto Dominante = [ 2 ]\n", 0},
-    {"lixo_depois_do_triangulo", "2 1 qualquer coisa", linhas(2) + "Conjunto Dominante = [ 0 ]\n", 0},
+    {"lixo_depois_do_triangulo", "2 1 qualquer coisa", linhas(2) + "Conjunto Dominante = [ 0 ]\n", 0,
+     forma::arquivo, 0, destino::captura, aviso_de_sobra},
+    {"lixo_depois_do_triangulo_por_um_pipe", "2 1 x", linhas(2) + so_o_zero, 0, forma::entrada, 0,
+     destino::captura, aviso_de_sobra},
     {"dois_pedacos", "4 1 0 0 0 0 1", linhas(4) + desconexo, 2},
     {"dois_soltos", "2 0", linhas(2) + desconexo, 2},
     {"sem_arquivo", std::nullopt, nao_abriu, 1},
@@ -152,7 +159,8 @@ const caso_programa casos[] = {
     {"byte_nulo_na_contagem", "\0" "2 1"s, vertices_invalidos, 1},
     {"byte_nulo_na_matriz", "3 1 \0" "1 1"s, matriz_invalida, 1},
     {"bytes_binarios", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s, vertices_invalidos, 1},
-    {"bytes_binarios_depois_do_triangulo", "2 1\xff\xfe\0"s, linhas(2) + so_o_zero, 0},
+    {"bytes_binarios_depois_do_triangulo", "2 1\xff\xfe\0"s, linhas(2) + so_o_zero, 0, forma::arquivo, 0,
+     destino::captura, aviso_de_sobra},
     // A UTF-8 byte order mark is white space as the file's first bytes, and only there.
     {"marca_de_ordem_antes_da_contagem", "\xef\xbb\xbf" "5 1 0 0 0 1 0 0 1 0 1", linhas(5) + caminho_de_cinco, 0},
     {"so_a_marca_de_ordem", "\xef\xbb\xbf", vertices_invalidos, 1},

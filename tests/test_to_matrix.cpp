@@ -106,6 +106,19 @@ std::vector<caso_conversao> casos_de_conversao() {
         {"vazio_dimacs", "", "p edge 0 0\n", "0\n"},
         {"vazio_graph6", "", "?\n", "0\n"},
         {"um_vertice_graph6", "", "@\n", "1\n"},
+        // The shared readers take what the old ones refused: labels of any kind, in order of value
+        // when all are numbers, a third word as a weight, and loops dropped.
+        {"arestas_rotulo_negativo", "", "0 1\n1 -1\n", "3\n0 1\n1\n"},
+        {"arestas_terceira_palavra_e_peso", "", "0 1 2\n", "2\n1\n"},
+        {"arestas_laco_ignorado", "", "0 1\n1 1\n", "2\n1\n"},
+        {"arestas_rotulo_palavra", "", "0 1\n1 x\n", "3\n1 0\n1\n"},
+        {"arestas_rotulo_enorme", "", "0 99999999999999999999\n", "2\n1\n"},
+        {"dimacs_laco_ignorado", "", "p edge 3 1\ne 2 2\n", "3\n0 0\n0\n"},
+        {"mtx_pelo_conteudo", "", ler_arquivo(FIXTURES_DIR "/formats/petersen.mtx"), p},
+        {"metis_pela_extensao", FIXTURES_DIR "/formats/petersen.graph", "", p},
+        {"matpower_pela_extensao", FIXTURES_DIR "/formats/petersen.m", "", p},
+        {"metis_pelo_nome", "--formato=metis", ler_arquivo(FIXTURES_DIR "/formats/petersen.graph"), p},
+        {"matriz_pelo_nome", "--formato=matriz", p, p},
     };
 }
 
@@ -129,23 +142,13 @@ const caso_recusa recusas[] = {
      pm + "linha 3: o vértice '3' não existe: a linha 1 declara 3 vértices, numerados a partir de "
           "0\n",
      1},
-    {"arestas_vertice_negativo", "", "0 1\n1 -1\n",
-     pm + "linha 2: o vértice '-1' não existe: os vértices vão de 0 ao limite de 9999\n", 1},
     {"arestas_par_com_um_numero", "", "# x\n0 1\n\n2\n",
-     pm + "linha 4: o par '2' tem um número só\n", 1},
-    {"arestas_tres_numeros", "", "0 1 2\n",
-     pm + "linha 1: esperava um par \"u v\", mas há 3 palavras\n", 1},
-    {"arestas_laco", "", "0 1\n1 1\n",
-     pm + "linha 2: o laço 1 1 não cabe na matriz, que não tem diagonal\n", 1},
-    {"arestas_palavra_que_nao_e_numero", "", "0 1\n1 x\n",
-     pm + "linha 2: 'x' não é um número de vértice\n", 1},
+     pm + "linha 4: a linha tem um rótulo só, '2'; uma aresta pede dois\n", 1},
     {"arestas_contagem_negativa", "", "-3\n",
      pm + "linha 1: o número de vértices '-3' não é um inteiro de 0 em diante\n", 1},
-    {"arestas_contagem_alem_do_limite", "", "10001\n",
-     pm + "linha 1: 10001 vértices passam do limite de 10000\n", 1},
-    {"arestas_vertice_alem_do_limite", "", "0 99999999999999999999\n",
-     pm + "linha 1: o vértice '99999999999999999999' não existe: os vértices vão de 0 ao limite de "
-          "9999\n",
+    {"arestas_contagem_alem_do_arquivo", "", "10001\n",
+     pm + "linha 1: a linha 1 declara 10001 vértices, mais do que um grafo conexo pode ter num arquivo de 6 "
+          "bytes\n",
      1},
     {"dimacs_contagem_de_arestas_errada", "", "c x\np edge 3 4\ne 1 2\ne 2 3\ne 3 2\n",
      pm + "linha 2: a linha p declara 4 arestas, mas as linhas e dão 3 (2 distintas)\n", 1},
@@ -158,9 +161,7 @@ const caso_recusa recusas[] = {
           "1\n",
      1},
     {"dimacs_par_com_um_numero", "", "p edge 3 1\ne 1\n",
-     pm + "linha 2: o par '1' tem um número só\n", 1},
-    {"dimacs_laco", "", "p edge 3 1\ne 2 2\n",
-     pm + "linha 2: o laço 2 2 não cabe na matriz, que não tem diagonal\n", 1},
+     pm + "linha 2: a linha e deve ser \"e U V\"\n", 1},
     {"dimacs_aresta_antes_de_p", "", "e 1 2\np edge 3 1\n",
      pm + "linha 1: a aresta vem antes da linha \"p edge N M\"\n", 1},
     {"dimacs_sem_p", "", "c so comentario\n", pm + "falta a linha \"p edge N M\"\n", 1},
@@ -170,8 +171,10 @@ const caso_recusa recusas[] = {
      pm + "linha 1: a linha p deve ser \"p edge N M\", com N vértices e M arestas\n", 1},
     {"dimacs_linha_desconhecida", "", "p edge 3 0\nn 1 5\n",
      pm + "linha 2: a linha começa por 'n', mas só c, p e e são aceitas\n", 1},
-    {"dimacs_alem_do_limite", "", "p edge 10001 0\n",
-     pm + "linha 1: 10001 vértices passam do limite de 10000\n", 1},
+    {"dimacs_alem_do_arquivo", "", "p edge 10001 0\n",
+     pm + "linha 1: a linha 1 declara 10001 vértices, mais do que um grafo conexo pode ter num arquivo de 15 "
+          "bytes\n",
+     1},
     {"graph6_curto", "", "IheA@GUA\n",
      pm + "linha 1: 10 vértices pedem 8 caracteres depois do número de vértices, mas há 7\n", 1},
     {"graph6_longo", "", "IheA@GUAoo\n",
@@ -181,23 +184,26 @@ const caso_recusa recusas[] = {
     {"graph6_bits_de_enchimento", "", "A@\n",
      pm + "linha 1: os bits que sobram no último caractere deviam ser zero\n", 1},
     {"graph6_dois_grafos", "", "A_\n\nA?\n",
-     pm + "linha 3: outro grafo, mas a saída só guarda um (a linha 1 já tem o primeiro)\n", 1},
+     pm + "linha 3: outro grafo, mas o arquivo só pode ter um (a linha 1 já tem o primeiro)\n", 1},
     {"graph6_tamanho_incompleto", "", "~?\n",
      pm + "linha 1: o número de vértices está incompleto\n", 1},
     {"graph6_quatro_bytes_sem_pares", "", "~A[O\n",
      pm + "linha 1: 10000 vértices pedem 8332500 caracteres depois do número de vértices, mas há "
           "0\n",
      1},
-    {"graph6_quatro_bytes_alem_do_limite", "", "~A[P\n",
-     pm + "linha 1: 10001 vértices passam do limite de 10000\n", 1},
+    // No limit of 10000 vertices any more: 10001 are refused only for their missing pairs.
+    {"graph6_quatro_bytes_sem_pares_alem_de_dez_mil", "", "~A[P\n",
+     pm + "linha 1: 10001 vértices pedem 8334167 caracteres depois do número de vértices, mas há 0\n", 1},
     {"graph6_oito_bytes_alem_do_limite", "", "~~~~~~~~\n",
-     pm + "linha 1: 68719476735 vértices passam do limite de 10000\n", 1},
+     pm + "linha 1: 68719476735 vértices passam do limite de 2147483647\n", 1},
     {"sparse6", "", ":Fa@x^\n",
      pm + "linha 1: sparse6 não é aceito; converta para graph6 (copyg -g, do nauty)\n", 1},
     {"formato_desconhecido", "", "\nolá mundo\n",
-     pm + "linha 2: formato não reconhecido; indique-o com --formato=arestas|dimacs|graph6\n", 1},
+     pm + "linha 2: formato não reconhecido; indique-o com --formato=matriz|arestas|dimacs|metis|mtx|graph6|matpower\n", 1},
     {"formato_forcado_errado", "--formato=dimacs", "0 1\n",
      pm + "linha 1: a linha começa por '0', mas só c, p e e são aceitas\n", 1},
+    {"matriz_pelo_nome_invalida", "--formato=matriz", "3 1 x\n",
+     pm + "a matriz de adjacência é inválida\n", 1},
     {"entrada_vazia", "", "\n  \n", pm + "a entrada não tem nenhum grafo\n", 1},
     {"arquivo_inexistente", "inexistente.txt", "",
      pm + "inexistente.txt: não foi possível abrir: No such file or directory\n", 1},
@@ -225,8 +231,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, Recusa, testing::ValuesIn(recusas),
 TEST(ParaMatriz, AjudaMostraOUsoEOsFormatos) {
     execucao feita = converter("--help", "");
     EXPECT_TRUE(
-        feita.saida.starts_with("uso: para_matriz [--formato=arestas|dimacs|graph6] [ARQUIVO]\n"));
-    for (const char* formato : {"arestas", "dimacs", "graph6", "10000"})
+        feita.saida.starts_with("uso: para_matriz [--formato=matriz|arestas|dimacs|metis|mtx|graph6|matpower] [ARQUIVO]\n"));
+    for (const char* formato : {"arestas", "dimacs", "metis", "mtx", "graph6", "matpower", "matriz", ".edges"})
         EXPECT_NE(feita.saida.find(formato), std::string::npos) << formato;
     EXPECT_EQ(feita.status, 0);
 }

@@ -1,4 +1,5 @@
-// para_matriz: turns an edge list, a DIMACS file or a graph6 string into dominante's "15.txt".
+// para_matriz: turns a graph in any format that dominante reads into its matrix, "15.txt", through
+// the same readers as dominante's.
 #include "to_matrix.h"
 
 #include <cerrno>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "graph_read.h"
 #include "version.h"
 
 namespace {
@@ -20,41 +22,42 @@ constexpr int saida_uso = 64;    // sysexits' EX_USAGE, as dominante
 constexpr int saida_falha = 70;  // EX_SOFTWARE: an internal fault
 
 constexpr const char* uso =
-    "uso: para_matriz [--formato=arestas|dimacs|graph6] [ARQUIVO]\n"
+    "uso: para_matriz [--formato=matriz|arestas|dimacs|metis|mtx|graph6|matpower] [ARQUIVO]\n"
     "\n"
     "Lê um grafo de ARQUIVO (ou da entrada padrão, sem ARQUIVO ou com -) e escreve na saída\n"
     "padrão a entrada do dominante: o número de vértices e o triângulo superior da matriz\n"
     "de adjacência, linha a linha (1 = aresta, 0 = nenhuma):  para_matriz grafo.col > 15.txt\n"
     "\n"
-    "Formatos, reconhecidos pelo conteúdo:\n"
-    "  arestas  um par \"u v\" por linha, vértices a partir de 0, comentários com #; uma\n"
-    "           primeira linha só com n dá o número de vértices (e mantém os isolados)\n"
-    "  dimacs   linhas c de comentário, \"p edge N M\" e \"e U V\" com vértices a partir de 1\n"
-    "  graph6   a linha de um grafo do nauty, como o geng a escreve\n"
+    "Formatos, pela extensão de ARQUIVO ou, sem uma conhecida, pelo conteúdo (metis e matpower\n"
+    "só pela extensão ou pela opção):\n"
+    "  arestas   (.edges .edgelist .el) um par \"u v\" por linha, rótulos quaisquer, comentários\n"
+    "            com #; uma primeira linha só com n dá o número de vértices (e os isolados)\n"
+    "  dimacs    (.col .dimacs) linhas c, \"p edge N M\" e \"e U V\" com vértices a partir de 1\n"
+    "  metis     (.graph .metis) \"N M\" e a lista de vizinhos de cada vértice, a partir de 1\n"
+    "  mtx       (.mtx) MatrixMarket, coordenadas a partir de 1\n"
+    "  graph6    (.g6) a linha de um grafo do nauty, como o geng a escreve\n"
+    "  matpower  (.m) um caso do MATPOWER: as barras e os ramos\n"
+    "  matriz    a própria entrada do dominante\n"
     "\n"
     "  --formato=F  lê no formato F, sem reconhecê-lo\n"
     "  --help       mostra este texto\n"
     "  --version    mostra a versão\n"
     "\n"
-    "Aceita até 10000 vértices. Arestas repetidas contam uma vez. Status: 0 convertido,\n"
-    "1 entrada inválida (nada vai para a saída padrão), 64 linha de comando errada, 70 falha interna.\n";
+    "Os vértices saem na ordem do leitor, numerados a partir de 0; o tamanho só é limitado pela\n"
+    "memória. Arestas repetidas contam uma vez. Status: 0 convertido, 1 entrada inválida (nada\n"
+    "vai para a saída padrão), 64 linha de comando errada, 70 falha interna.\n";
 
 struct opcoes {
-    std::optional<formato> forcado;
+    std::optional<formato_de_grafo> forcado;
     std::optional<std::string> arquivo;  // no value or "-": standard input
     bool ajuda = false;
     bool versao = false;
 };
 
-bool ler_formato(std::string_view nome, std::optional<formato>& forcado) {
-    if (nome == "arestas")
-        forcado = formato::arestas;
-    else if (nome == "dimacs")
-        forcado = formato::dimacs;
-    else if (nome == "graph6")
-        forcado = formato::graph6;
-    else
-        return false;
+bool ler_formato(std::string_view nome, std::optional<formato_de_grafo>& forcado) {
+    formato_de_grafo qual;
+    if (!formato_pelo_nome(nome, qual)) return false;
+    forcado = qual;
     return true;
 }
 
@@ -103,24 +106,38 @@ bool ler_tudo(const std::optional<std::string>& arquivo, std::string& texto, std
     return !falhou;
 }
 
-bool converter(const std::string& texto, std::optional<formato> forcado, grafo_triangulo& grafo,
-               falha& erro) {
-    std::vector<std::string_view> linhas = separar_linhas(texto);
-    formato qual;
-    if (forcado)
-        qual = *forcado;
-    else if (!detectar_formato(linhas, qual, erro))
-        return false;
-    erro = falha{};
-    switch (qual) {
-        case formato::arestas:
-            return ler_arestas(linhas, grafo, erro);
-        case formato::dimacs:
-            return ler_dimacs(linhas, grafo, erro);
-        case formato::graph6:
-            return ler_graph6(linhas, grafo, erro);
+// The format given, else the file's extension's, else none yet: the text will tell.
+std::optional<formato_de_grafo> formato_sem_ler(const opcoes& escolha) {
+    if (escolha.forcado) return escolha.forcado;
+    if (!escolha.arquivo) return std::nullopt;
+    formato_de_grafo qual = formato_pela_extensao(*escolha.arquivo);
+    if (qual == formato_de_grafo::matriz) return std::nullopt;
+    return qual;
+}
+
+// The matrix reader's messages are dominante's, "ERRO! A matriz de adjacência é inválida!", and
+// said here in para_matriz's own style: "a matriz de adjacência é inválida".
+std::string no_estilo_do_conversor(std::string erro) {
+    if (erro.starts_with("ERRO! ")) erro.erase(0, 6);
+    if (erro.ends_with('!')) erro.pop_back();
+    if (!erro.empty() && erro[0] >= 'A' && erro[0] <= 'Z') erro[0] = static_cast<char>(erro[0] - 'A' + 'a');
+    return erro;
+}
+
+// The triangle row by row straight from the adjacency arrays, one row's text at a time.
+void escrever_triangulo(const grafo_lido& grafo, FILE* saida) {
+    fprintf(saida, "%d\n", grafo.n);
+    std::string linha;
+    for (int32_t r = 0; r + 1 < grafo.n; r++) {
+        linha.assign(2 * static_cast<size_t>(grafo.n - r - 1), ' ');
+        for (size_t k = 0; k < linha.size(); k += 2) linha[k] = '0';
+        for (int64_t k = grafo.inicio[r]; k < grafo.inicio[r + 1]; k++) {
+            int32_t c = grafo.vizinhos[static_cast<size_t>(k)];
+            if (c > r) linha[2 * static_cast<size_t>(c - r - 1)] = '1';
+        }
+        linha.back() = '\n';
+        fwrite(linha.data(), 1, linha.size(), saida);
     }
-    return false;
 }
 
 // "para_matriz: grafo.col: linha 3: ...", leaving out what is not known.
@@ -131,6 +148,33 @@ int falhar(const std::optional<std::string>& arquivo, int64_t linha, const std::
     mensagem += texto + "\n";
     fputs(mensagem.c_str(), stderr);
     return saida_erro;
+}
+
+// The whole input in its format, or false with its message written.
+bool ler_entrada(const opcoes& escolha, grafo_lido& grafo) {
+    std::string erro;
+    std::optional<formato_de_grafo> qual = formato_sem_ler(escolha);
+    if (qual == formato_de_grafo::matriz) {
+        bool sobra;
+        if (ler_grafo_no_formato(escolha.arquivo.value_or("-").c_str(), *qual, grafo, erro, sobra)) return true;
+        falhar(escolha.arquivo, 0, no_estilo_do_conversor(erro));
+        return false;
+    }
+    std::string texto;
+    if (!ler_tudo(escolha.arquivo, texto, erro)) {
+        falhar(escolha.arquivo, 0, erro);
+        return false;
+    }
+    falha_de_leitura onde;
+    formato_de_grafo achado;
+    if (qual) achado = *qual;
+    else if (!detectar_formato(texto, achado, onde.linha, onde.texto)) {
+        falhar(escolha.arquivo, onde.linha, onde.texto);
+        return false;
+    }
+    if (ler_texto_no_formato(texto, achado, grafo, onde)) return true;
+    falhar(escolha.arquivo, onde.linha, onde.texto);
+    return false;
 }
 
 int executar(int argc, char** argv) {
@@ -147,14 +191,10 @@ int executar(int argc, char** argv) {
             printf("para_matriz (dominante) %s\n", versao_dos_companheiros);
         return saida_ok;
     }
-    std::string texto;
-    if (!ler_tudo(escolha.arquivo, texto, erro)) return falhar(escolha.arquivo, 0, erro);
-    grafo_triangulo grafo;
-    falha onde;
     // Nothing is written until the whole input has been checked, so a refused input leaves the
     // output empty and "para_matriz x > 15.txt" never half-writes the file.
-    if (!converter(texto, escolha.forcado, grafo, onde))
-        return falhar(escolha.arquivo, onde.linha, onde.texto);
+    grafo_lido grafo;
+    if (!ler_entrada(escolha, grafo)) return saida_erro;
     escrever_triangulo(grafo, stdout);
     if (fflush(stdout) != 0 || ferror(stdout))
         return falhar(std::nullopt, 0,

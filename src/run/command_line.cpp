@@ -22,6 +22,12 @@ const char* const uso_do_dominante =
     "linha em branco por vértice e o menor conjunto dominante conexo, o primeiro que a busca\n"
     "alcança entre os de menor tamanho:  Conjunto Dominante = [ 1 2 3 ]\n"
     "\n"
+    "  -f F, --formato=F o formato de ARQUIVO (sem a opção, pela extensão; a matriz se nenhuma\n"
+    "                    servir): matriz; arestas (.edges .edgelist .el, um par u v por linha,\n"
+    "                    com rótulos quaisquer); dimacs (.col .dimacs); metis (.graph .metis);\n"
+    "                    mtx (.mtx, MatrixMarket); graph6 (.g6); matpower (.m, pelas barras).\n"
+    "                    O relatório nomeia os vértices como o arquivo, sem as linhas em branco\n"
+    "                    da matriz\n"
     "  -t S, --tempo=S   prazo de S segundos (um número decimal maior que 0) para toda a\n"
     "                    execução, leitura incluída; esgotado, escreve o menor conjunto achado\n"
     "                    até ali e avisa na saída de erros quantos vértices tem e quantos o\n"
@@ -86,6 +92,7 @@ const std::vector<std::string>& ajustes() {
 
 std::vector<option> opcoes_longas() {
     std::vector<option> longas = {{"tempo", required_argument, nullptr, 't'},
+                                  {"formato", required_argument, nullptr, 'f'},
                                   {"nucleos", required_argument, nullptr, 'j'},
                                   {"progresso", no_argument, nullptr, opcao_progresso},
                                   {"sem-progresso", no_argument, nullptr, opcao_sem_progresso},
@@ -123,6 +130,11 @@ bool ler_opcao(int c, char** argv, linha_de_comando& linha, std::string& erro) {
             if (ler_tempo(optarg, linha.tempo)) return true;
             erro = "tempo inválido '" + std::string(optarg) + "': use um número de segundos maior que 0";
             return false;
+        case 'f':
+            linha.formato_dado = formato_pelo_nome(optarg, linha.formato);
+            if (linha.formato_dado) return true;
+            erro = "formato inválido '" + std::string(optarg) + "' em --formato: use " + nomes_dos_formatos;
+            return false;
         case 'j':
             if (ler_inteiro<int32_t>(optarg, 1, maximo_de_nucleos, linha.nucleos)) return true;
             erro = "número de núcleos inválido '" + std::string(optarg) + "': use de 1 a " +
@@ -154,7 +166,7 @@ bool ler_linha_de_comando(int argc, char** argv, linha_de_comando& linha, std::s
     opterr = 0;
     optind = 1;
     std::vector<option> longas = opcoes_longas();
-    for (int c; (c = getopt_long(argc, argv, ":t:j:h", longas.data(), nullptr)) != -1;)
+    for (int c; (c = getopt_long(argc, argv, ":t:f:j:h", longas.data(), nullptr)) != -1;)
         if (!ler_opcao(c, argv, linha, erro)) return false;
     if (argc - optind > 1) {
         erro = "só um arquivo por vez";

@@ -1,10 +1,11 @@
-// The program's command line: the graph file, the deadline, the progress line, the threads, the
+// The program's command line: the graph file and its format, the deadline, the progress line, the threads, the
 // memory, and every switch and limit of the search.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "formats.h"
 #include "search_options.h"
 
 // Progress on standard error: by default exactly when standard error is a terminal.
@@ -12,6 +13,8 @@ enum class progresso { automatico, sempre, nunca };
 
 struct linha_de_comando {
     std::string arquivo = "15.txt";  // "-": standard input
+    bool formato_dado = false;       // --formato given; else the file's extension decides
+    formato_de_grafo formato = formato_de_grafo::matriz;
     double tempo = 0;                // seconds for the whole run; 0: no deadline
     progresso andamento = progresso::automatico;
     int32_t nucleos = 0;      // threads that share the search; 0: one per usable core

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "deadline_run.h"
 #include "dominante.h"
+#include "graph_read.h"
 #include "heuristic.h"
 #include "progress.h"
 #include "resources.h"
@@ -39,20 +41,25 @@ int falhar(const char* mensagem, int status) {
     return status;
 }
 
+// The names of the vertices in the report: the matrix's numbers from 0, with its newline per row,
+// or the labels of a file of another format, without them (the arrays emptied).
+struct nomes_da_entrada {
+    bool da_matriz = true;
+    grafo_lido rotulos;
+};
+
 // The row newlines of the loader are written with the outcome, never before: a run stopped at any
 // moment leaves nothing half-written on standard output, and a search that runs out of memory
 // prints its message alone, as a refused file does.
-void escrever_relatorio(int32_t n, const int32_t* resultado) {
-    escrever_linhas(n);
+void escrever_relatorio(int32_t n, const int32_t* resultado, const nomes_da_entrada& nomes) {
+    if (nomes.da_matriz) escrever_linhas(n);
     fputs("Conjunto Dominante = [ ", stdout);
-    for (int32_t i = 0; i < n; i++)
-        if (resultado[i] == 1) printf("%d ", i);
+    for (int32_t i = 0; i < n; i++) {
+        if (resultado[i] != 1) continue;
+        if (nomes.da_matriz) printf("%d ", i);
+        else fputs((rotulo_de(nomes.rotulos, i) + ' ').c_str(), stdout);
+    }
     puts("]");
-}
-
-void carregar(const std::string& arquivo, grafo_bits& grafo, leitura& situacao) {
-    if (arquivo == "-") ler_grafo(stdin, grafo, situacao, ao_ler::calar);
-    else carregar_grafo(arquivo.c_str(), grafo, situacao, ao_ler::calar);
 }
 
 int recusar(leitura situacao) {
@@ -61,6 +68,55 @@ int recusar(leitura situacao) {
         case leitura::vertices_invalidos: return falhar("ERRO! O número de vértices é inválido!", saida_erro);
         default: return falhar("ERRO! A matriz de adjacência é inválida!", saida_erro);
     }
+}
+
+void carregar_matriz(const std::string& arquivo, grafo_bits& grafo, leitura& situacao, bool& sobra) {
+    sobra = false;
+    if (arquivo == "-") {
+        ler_grafo_vendo_o_resto(stdin, grafo, situacao, ao_ler::calar, sobra);
+        return;
+    }
+    FILE* aberto;
+    abrir_entrada(arquivo.c_str(), aberto);
+    std::unique_ptr<FILE, int (*)(FILE*)> fechar(aberto, fclose);
+    situacao = leitura::nao_aberto;
+    if (aberto != nullptr) ler_grafo_vendo_o_resto(aberto, grafo, situacao, ao_ler::calar, sobra);
+}
+
+// The bit rows take n^2 / 8 bytes; beyond the memory available the run ends as out of memory
+// rather than leaving the system to fail later, page by page.
+void bits_do_lido(const grafo_lido& lido, grafo_bits& grafo) {
+    uint64_t bytes = static_cast<uint64_t>(lido.n) * static_cast<uint64_t>(palavras(lido.n)) * 8;
+    uint64_t disponivel = memoria_disponivel();
+    if (disponivel > 0 && bytes > disponivel) throw std::bad_alloc();
+    grafo_bits_do_lido(lido, grafo);
+}
+
+// The graph in the format chosen; false with the status of the refusal, its message written.
+bool carregar(const linha_de_comando& linha, grafo_bits& grafo, nomes_da_entrada& nomes, int& status) {
+    formato_de_grafo formato = linha.formato_dado ? linha.formato : formato_pela_extensao(linha.arquivo);
+    bool sobra = false;
+    if (formato == formato_de_grafo::matriz) {
+        leitura situacao;
+        carregar_matriz(linha.arquivo, grafo, situacao, sobra);
+        if (situacao != leitura::ok) status = recusar(situacao);
+        if (sobra)
+            fputs("AVISO! Há texto depois do triângulo da matriz; se o arquivo está em outro formato, use "
+                  "--formato=NOME.\n",
+                  stderr);
+        return situacao == leitura::ok;
+    }
+    nomes.da_matriz = false;
+    std::string erro;
+    if (!ler_grafo_no_formato(linha.arquivo.c_str(), formato, nomes.rotulos, erro, sobra)) {
+        fputs((erro + '\n').c_str(), stdout);
+        status = saida_erro;
+        return false;
+    }
+    bits_do_lido(nomes.rotulos, grafo);
+    std::vector<int64_t>().swap(nomes.rotulos.inicio);
+    std::vector<int32_t>().swap(nomes.rotulos.vizinhos);
+    return true;
 }
 
 // The cores the process may use by default; the answer is the same with any number of them.
@@ -141,8 +197,8 @@ void escrever_estatisticas_da_execucao(const estatisticas& contagem, int32_t nuc
 double desde(relogio::time_point inicio) { return std::chrono::duration<double>(relogio::now() - inicio).count(); }
 
 // The search, watched when the run has a deadline or shows its progress, and its report.
-int buscar(const linha_de_comando& linha, const grafo_bits& grafo, vigia* olho, andamento& relato,
-           double segundos_de_leitura) {
+int buscar(const linha_de_comando& linha, const grafo_bits& grafo, const nomes_da_entrada& nomes, vigia* olho,
+           andamento& relato, double segundos_de_leitura) {
     int32_t n = grafo.n;
     std::vector<int32_t> resultado(n, 0);
     int32_t menor = n + 1;
@@ -174,10 +230,10 @@ int buscar(const linha_de_comando& linha, const grafo_bits& grafo, vigia* olho, 
         status = falhar("ERRO! Memória insuficiente!", saida_erro);
     } else if (sem_conjunto) {
         // Any graph of one piece has a connected dominating set, so nothing recorded means several.
-        escrever_linhas(n);
+        if (nomes.da_matriz) escrever_linhas(n);
         status = falhar("ERRO! O grafo não é conexo!", saida_desconexo);
     } else {
-        escrever_relatorio(n, resultado.data());
+        escrever_relatorio(n, resultado.data(), nomes);
         status = saida_ok;
         if (!feita.exata) {
             fflush(stdout);
@@ -214,17 +270,19 @@ int executar(const linha_de_comando& linha) {
         ~parar_ao_sair() { encerrar_vigia(v); }
     } guarda{olho};
     grafo_bits grafo;
-    leitura situacao;
+    nomes_da_entrada nomes;
+    int status = saida_ok;
+    bool lido;
     try {
-        carregar(linha.arquivo, grafo, situacao);
+        lido = carregar(linha, grafo, nomes, status);
     } catch (...) {
         concluir_leitura();
         throw;
     }
     concluir_leitura();
-    if (situacao != leitura::ok) {
+    if (!lido) {
         encerrar_vigia(olho);
-        return recusar(situacao);
+        return status;
     }
-    return buscar(linha, grafo, vigiado ? &olho : nullptr, relato, desde(olho.inicio));
+    return buscar(linha, grafo, nomes, vigiado ? &olho : nullptr, relato, desde(olho.inicio));
 }
