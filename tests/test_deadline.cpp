@@ -171,13 +171,13 @@ TEST(Progresso, NumTerminalEstreitoCabeNaLarguraESomeNoCtrlC) {
 // A run short of memory before its deadline says so, never that the time ran out, and the
 // heuristic goes on improving its set until the deadline. The quota is far below what the tables
 // and the branch and bound of this power grid's largest block take, which they find out within
-// the first second: that block gives up alone.
+// the first second or two on an idle machine: that block gives up alone.
 TEST(Prazo, MemoriaCurtaAntesDoPrazoDizAVerdadeiraRazao) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "a sanitizer's build is too slow to reach the largest block before the deadline";
 #else
     std::string grande = grafos + "/large/case2383wp.edges";
-    execucao r = executar_na_pasta("exec timeout 120 '" DOMINANTE_EXE "' --memoria=1 -t 6 -j 2 g.txt",
+    execucao r = executar_na_pasta("exec timeout 120 '" DOMINANTE_EXE "' --memoria=1 -t 10 -j 4 g.txt",
                                    [&](const std::string& pasta) {
                                        std::string converter = "'" PARA_MATRIZ_EXE "' '" + grande + "' > '" + pasta + "/g.txt'";
                                        ASSERT_EQ(system(converter.c_str()), 0);

@@ -166,7 +166,7 @@ void ler_grafo(FILE* arquivo, grafo_bits& grafo, leitura& situacao, ao_ler eco) 
     ler_grafo_de(origem, grafo, situacao, eco);
 }
 
-void ha_algo_depois(entrada& origem, bool& sobra) {
+void ha_algo_depois(entrada& origem, bool ate_o_fim, bool& sobra) {
     sobra = false;
     for (;;) {
         for (; origem.pos < origem.fim; origem.pos++)
@@ -174,7 +174,7 @@ void ha_algo_depois(entrada& origem, bool& sobra) {
                 sobra = true;
                 return;
             }
-        if (origem.acabou) return;
+        if (origem.acabou || !ate_o_fim) return;
         encher(origem);
     }
 }
@@ -184,7 +184,12 @@ void ler_grafo_vendo_o_resto(FILE* arquivo, grafo_bits& grafo, leitura& situacao
     iniciar_entrada(origem, fileno(arquivo));
     ler_grafo_de(origem, grafo, situacao, eco);
     sobra = false;
-    if (situacao == leitura::ok) ha_algo_depois(origem, sobra);
+    // Only a regular file is read to its end: a pipe or a terminal left open after the triangle
+    // would make the run wait, for a warning alone, for an end that may never come, so there
+    // only what was read with the triangle is looked at.
+    struct stat dados;
+    bool regular = fstat(fileno(arquivo), &dados) == 0 && S_ISREG(dados.st_mode);
+    if (situacao == leitura::ok) ha_algo_depois(origem, regular, sobra);
 }
 
 void carregar_grafo(const char* nome, grafo_bits& grafo, leitura& situacao, ao_ler eco) {

@@ -48,11 +48,13 @@ void ler_grafo(FILE* arquivo, grafo_bits& grafo, leitura& situacao, ao_ler eco);
 void carregar_grafo(const char* nome, grafo_bits& grafo, leitura& situacao, ao_ler eco);
 
 // Whether anything but white space is left after what 'origem' has given so far, reading it to
-// its end: text after a matrix's triangle, which the matrix reader itself never looks at.
-void ha_algo_depois(entrada& origem, bool& sobra);
+// its end if 'ate_o_fim', else among the bytes already read: text after a matrix's triangle,
+// which the matrix reader itself never looks at.
+void ha_algo_depois(entrada& origem, bool ate_o_fim, bool& sobra);
 
 // ler_grafo, and then, for a graph read, whether anything but white space follows its triangle
-// (false for a refused file); what the caller makes of it is up to the caller.
+// (false for a refused file); of a pipe or a terminal, which may never end, only what was read
+// with the triangle is looked at.
 void ler_grafo_vendo_o_resto(FILE* arquivo, grafo_bits& grafo, leitura& situacao, ao_ler eco, bool& sobra);
 
 // One newline per vertex on standard output, as the program writes before its report.
