@@ -154,6 +154,11 @@ inline uint64_t* nivel(busca_bloco& c, int32_t prof, camada qual) {
     return c.pilha[prof / niveis_por_trecho].get() + dentro * c.w;
 }
 
+// A search of question 'q' over block 'b', its scratch charged to 'memoria' (null: to nothing).
+busca_bloco nova_busca(const bloco& b, const pergunta& q, const regras& usar, const limites& ajuste,
+                       uint64_t orcamento, andamento* relato, const parada* execucao,
+                       cota_de_memoria* memoria);
+
 // The depths of the stack down to 'prof', allocated and charged if they are not yet.
 void garantir_nivel(busca_bloco& c, int32_t prof);
 
