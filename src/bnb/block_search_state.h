@@ -51,6 +51,12 @@ inline void tomar(memoria_tomada& t, uint64_t bytes) {
     t.bytes += bytes;
 }
 
+// Gives back 'bytes' of what was taken, freed before the search ends.
+inline void largar(memoria_tomada& t, uint64_t bytes) {
+    devolver(t.cota, bytes);
+    t.bytes -= bytes;
+}
+
 // Which value of the shares an entry of the undo log gives back.
 enum class valor_da_cobertura : int32_t { parcela, sobra, cobre };
 

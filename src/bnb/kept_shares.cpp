@@ -4,13 +4,15 @@
 
 #include <algorithm>
 
-// The log grows by doubling, each time charged to the quota.
+// The log grows by doubling, charged to the quota. While it moves, the old and the new buffers are
+// both held, so the new one is charged whole before the old one is given back.
 void anotar(busca_bloco& c, valor_da_cobertura qual, int32_t v, double antes) {
     parcelas_da_cobertura& p = c.cobertura;
     if (p.desfazer.size() == p.desfazer.capacity()) {
-        size_t mais = std::max<size_t>(1024, p.desfazer.capacity());
-        tomar(c.tomada, mais * sizeof(valor_anterior));
-        p.desfazer.reserve(p.desfazer.capacity() + mais);
+        size_t velho = p.desfazer.capacity(), novo = velho + std::max<size_t>(1024, velho);
+        tomar(c.tomada, novo * sizeof(valor_anterior));
+        p.desfazer.reserve(novo);
+        largar(c.tomada, velho * sizeof(valor_anterior));
     }
     p.desfazer.push_back({qual, v, antes});
     p.marcas[3 * static_cast<size_t>(v) + static_cast<size_t>(qual)] = p.vez;

@@ -2,6 +2,7 @@
 // sets no limit.
 #include "resources.h"
 
+#include <malloc.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -90,4 +91,11 @@ uint64_t memoria_disponivel() {
     }
     if (livre == 0) return cgroup;
     return cgroup ? std::min(livre, cgroup) : livre;
+}
+
+void devolver_blocos_grandes() {
+#ifdef __GLIBC__
+    // Setting the threshold turns off its growth; blocks below it are reused inside the heaps.
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
 }
