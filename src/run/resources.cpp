@@ -1,8 +1,7 @@
 // Reading the limits from /proc and the cgroup file system; a file that is missing or unreadable
-// sets no limit.
+// sets no limit. And how the memory that the search frees goes back to the system.
 #include "resources.h"
 
-#include <malloc.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -11,6 +10,10 @@
 #include <sstream>
 #include <string>
 #include <thread>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 

@@ -1,5 +1,5 @@
 // What the machine lets this process use: its cores and its memory, as the scheduler's affinity
-// mask and the cgroup (version 2) it runs in limit them.
+// mask and the cgroup (version 2) it runs in limit them; and the memory it frees given back.
 #pragma once
 
 #include <cstdint>
