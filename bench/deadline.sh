@@ -2,19 +2,21 @@
 # The deadline benchmark: dominante with --tempo on the large graphs of bench/graphs/large/ (real
 # power grids, wireless networks, random graphs), against their proved bounds and best-known sizes
 # and the classic greedy set, as a Markdown table.
-#   bash bench/deadline.sh [--tempos "10 60"] [--filtro REGEX] [--paralelo N] [--nucleos J]
+#   bash bench/deadline.sh [--tempos "10 60"] [--filtro REGEX] [--paralelo N] [--nucleos J] [--memoria MiB]
 # --paralelo runs N graphs at once, each with J threads (-j; default: every core for one run).
+# --memoria caps each run's search (dominante --memoria), whose peak the table shows.
 set -euo pipefail
 aqui=$(cd "$(dirname "$0")" && pwd)
 raiz=$(cd "$aqui/.." && pwd)
-tempos="10 60" filtro="" paralelo=1 nucleos=$(nproc)
+tempos="10 60" filtro="" paralelo=1 nucleos=$(nproc) memoria=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --tempos) tempos=${2:?}; shift 2 ;;
     --filtro) filtro=${2?}; shift 2 ;;
     --paralelo) paralelo=${2:?}; shift 2 ;;
     --nucleos) nucleos=${2:?}; shift 2 ;;
-    *) echo "usage: bash bench/deadline.sh [--tempos \"10 60\"] [--filtro REGEX] [--paralelo N] [--nucleos J]" >&2; exit 1 ;;
+    --memoria) memoria=${2:?}; shift 2 ;;
+    *) echo "usage: bash bench/deadline.sh [--tempos \"10 60\"] [--filtro REGEX] [--paralelo N] [--nucleos J] [--memoria MiB]" >&2; exit 1 ;;
   esac
 done
 . "$raiz/scripts/dependencies.sh"
@@ -30,7 +32,7 @@ export LC_ALL=C.UTF-8
 # One run: graph name, deadline; leaves "K L seconds_to_within_1% peak_kib status" in a file.
 rodar() {
   local nome=$1 tempo=$2 saida="$pasta/$1.$2"
-  /usr/bin/time -f "%e %M" -o "$saida.mem" "$arvore/dominante" -j "$nucleos" --tempo "$tempo" --progresso "$pasta/$nome.txt" \
+  /usr/bin/time -f "%e %M" -o "$saida.mem" "$arvore/dominante" -j "$nucleos" ${memoria:+--memoria="$memoria"} --tempo "$tempo" --progresso "$pasta/$nome.txt" \
     >"$saida.out" 2>"$saida.err" || true
   local k l status
   k=$(tail -n 1 "$saida.out" | awk '{ print NF - 5 }')
@@ -46,7 +48,7 @@ rodar() {
   echo "$k $l ${primeiro:-<1} $(tail -n 1 "$saida.mem") $status" >"$saida.res"  # ... wall kib status
 }
 export -f rodar
-export arvore pasta nucleos
+export arvore pasta nucleos memoria
 
 nomes=()
 while IFS=$'\t' read -r arquivo n arestas inferior conhecido fonte; do
@@ -63,7 +65,7 @@ for nome in "${nomes[@]}"; do for t in $tempos; do echo "$nome $t"; done; done |
 
 modelo=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo 2>/dev/null | head -n 1)
 echo "dominante deadline benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), commit $(git -C "$raiz" rev-parse --short HEAD 2>/dev/null || echo unknown)"
-echo "machine: $(nproc) cores, CPU: ${modelo:-unknown}; $paralelo run(s) at a time, -j $nucleos each"
+echo "machine: $(nproc) cores, CPU: ${modelo:-unknown}; $paralelo run(s) at a time, -j $nucleos each${memoria:+, --memoria=$memoria}"
 echo
 echo "| graph | n | edges | deadline s | wall s | set size | lower bound | proved LB | best known | gap % | greedy | s to within 1 % | peak MiB | status |"
 echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"

@@ -12,27 +12,8 @@
 #include "block_search_state.h"
 #include "coverage_bound.h"
 #include "distance_bound.h"
+#include "kept_shares.h"
 #include "shared_search.h"
-
-void garantir_nivel(busca_bloco& c, int32_t prof) {
-    while (static_cast<int32_t>(c.pilha.size()) * niveis_por_trecho <= prof) {
-        size_t palavras = static_cast<size_t>(niveis_por_trecho) * 3 * c.w;
-        tomar(c.tomada, palavras * sizeof(uint64_t));
-        c.pilha.push_back(std::make_unique<uint64_t[]>(palavras));
-    }
-}
-
-// The log grows by doubling, each time charged to the quota.
-void anotar(busca_bloco& c, valor_da_cobertura qual, int32_t v, double antes) {
-    parcelas_da_cobertura& p = c.cobertura;
-    if (p.desfazer.size() == p.desfazer.capacity()) {
-        size_t mais = std::max<size_t>(1024, p.desfazer.capacity());
-        tomar(c.tomada, mais * sizeof(valor_anterior));
-        p.desfazer.reserve(p.desfazer.capacity() + mais);
-    }
-    p.desfazer.push_back({qual, v, antes});
-    p.marcas[3 * static_cast<size_t>(v) + static_cast<size_t>(qual)] = p.vez;
-}
 
 namespace {
 
@@ -131,74 +112,6 @@ bool contar_no(busca_bloco& c) {
         return false;
     }
     return !c.comum || seguir_os_outros(c);
-}
-
-// Where a node's copy of its shares is, or where the log stood when it began keeping them and
-// which node kept them before.
-struct guarda_das_parcelas {
-    size_t marca;
-    uint64_t anterior;
-};
-
-// A small block's shares are copied whole per depth, which costs less than logging each change.
-guarda_das_parcelas copiar_parcelas(busca_bloco& c, int32_t prof) {
-    parcelas_da_cobertura& p = c.cobertura;
-    size_t onde = static_cast<size_t>(prof) * c.m;
-    if (p.cobres_salvos.size() < onde + c.m) {
-        tomar(c.tomada, 20 * static_cast<uint64_t>(c.m));
-        p.salvas.resize(2 * (onde + c.m));
-        p.cobres_salvos.resize(onde + c.m);
-    }
-    std::copy(p.parcela.begin(), p.parcela.end(), p.salvas.begin() + 2 * onde);
-    std::copy(p.sobra.begin(), p.sobra.end(), p.salvas.begin() + 2 * onde + c.m);
-    std::copy(p.cobre.begin(), p.cobre.end(), p.cobres_salvos.begin() + onde);
-    return {onde, 0};
-}
-
-void devolver_copia(busca_bloco& c, size_t onde) {
-    parcelas_da_cobertura& p = c.cobertura;
-    auto salvas = p.salvas.begin() + 2 * onde;
-    std::copy(salvas, salvas + c.m, p.parcela.begin());
-    std::copy(salvas + c.m, salvas + 2 * c.m, p.sobra.begin());
-    std::copy(p.cobres_salvos.begin() + onde, p.cobres_salvos.begin() + onde + c.m, p.cobre.begin());
-}
-
-// The shares, the room and the covers of the node at hand, kept over a child that moves them: from
-// here on the first change of each value is logged.
-guarda_das_parcelas salvar_parcelas(busca_bloco& c, int32_t prof) {
-    parcelas_da_cobertura& p = c.cobertura;
-    if (!p.por_registro) return copiar_parcelas(c, prof);
-    guarda_das_parcelas g{p.desfazer.size(), p.vez};
-    p.vez = ++p.vezes;
-    return g;
-}
-
-// What the child's subtree changed given back, latest first.
-void restaurar_parcelas(busca_bloco& c, const guarda_das_parcelas& g) {
-    parcelas_da_cobertura& p = c.cobertura;
-    if (!p.por_registro) {
-        devolver_copia(c, g.marca);
-        return;
-    }
-    while (p.desfazer.size() > g.marca) {
-        const valor_anterior& a = p.desfazer.back();
-        if (a.qual == valor_da_cobertura::parcela) p.parcela[a.vertice] = a.antes;
-        else if (a.qual == valor_da_cobertura::sobra) p.sobra[a.vertice] = a.antes;
-        else p.cobre[a.vertice] = static_cast<int32_t>(a.antes);
-        p.desfazer.pop_back();
-    }
-    p.vez = g.anterior;
-}
-
-// Fresh shares can cut where the kept ones do not; on sparse graphs they often do, on dense ones
-// seldom, and they cost as much as a whole node. So they are computed only near the cap, while
-// they still cut often, and now and then to see if that changed (see search_options.h).
-bool vale_recalcular(busca_bloco& c, int32_t quantos_faltam, double soma_parcelas, int32_t folga) {
-    if (!c.usar.parcelas_mantidas) return true;
-    parcelas_da_cobertura& p = c.cobertura;
-    return quantos_faltam + soma_parcelas > folga - 1 &&
-           (p.recalculos < c.ajuste.recalculos_de_prova || c.ajuste.um_corte_em * p.cortes_do_recalculo >= p.recalculos ||
-            (++p.sem_recalcular % c.ajuste.amostra_de_recalculo) == 0);
 }
 
 // What the search keeps true of every node: the part is dominated and within the cap, nothing in
@@ -340,10 +253,6 @@ void partir_de(busca_bloco& c, int32_t raiz, const uint64_t* fora, int32_t discr
     explorar(c, 0, 1, discrepancias);
 }
 
-busca_bloco nova_busca(const bloco& b, const pergunta& q, const regras& usar, const limites& ajuste,
-                       uint64_t orcamento, andamento* relato, const parada* execucao,
-                       cota_de_memoria* memoria);
-
 // A node given away, explored from scratch by whichever worker takes it: the part, the ruled-out
 // vertices and the discrepancies left say all there is to say about it.
 void explorar_pedaco(busca_partilhada& p, const conjunto& parte, const conjunto& fora,
@@ -412,45 +321,6 @@ void percorrer(busca_bloco& c, const uint64_t* fora, int32_t discrepancias) {
         }
         por(tentados.data(), r);
     });
-}
-
-void preparar_estado(busca_bloco& c) {
-    int32_t m = c.m, w = c.w;
-    c.niveis = 2 * m + 2;
-    // The scratch below: eleven sets, about ten values per vertex and a rest per depth.
-    tomar(c.tomada, (11 * static_cast<uint64_t>(w) * sizeof(uint64_t)) + 60 * static_cast<uint64_t>(m + 1) +
-                        sizeof(resto_do_no) * static_cast<uint64_t>(c.niveis));
-    c.pilha.reserve((c.niveis + niveis_por_trecho - 1) / niveis_por_trecho);
-    garantir_nivel(c, 0);
-    // Copies per depth would take at most 20 bytes per vertex and depth; past the limit, changes
-    // are logged instead.
-    c.cobertura.por_registro = 20 * static_cast<uint64_t>(m) * static_cast<uint64_t>(c.niveis) > c.ajuste.copias_das_parcelas;
-    if (c.cobertura.por_registro) c.cobertura.marcas.assign(3 * static_cast<size_t>(m), 0);
-    for (conjunto* s : {&c.no.sem_dono, &c.no.faltam, &c.no.pendentes, &c.no.relevantes,
-                        &c.no.forcados, &c.no.borda, &c.aneis.anel, &c.aneis.visto,
-                        &c.aneis.sem_dono_longe, &c.aneis.faltam_longe, &c.aneis.alcance})
-        s->assign(w, 0);
-    c.cobertura.cobre.assign(m, 0);
-    c.cobertura.parcela.assign(m, 0);
-    c.cobertura.sobra.assign(m, 0);
-    c.cobertura.inverso.assign(m + 1, 0);
-    for (int32_t k = 1; k <= m; k++) c.cobertura.inverso[k] = 1.0 / k;
-    c.ultimos.dominadores.assign(m, 0);
-    c.restos.assign(c.niveis, {});
-}
-
-busca_bloco nova_busca(const bloco& b, const pergunta& q, const regras& usar, const limites& ajuste,
-                       uint64_t orcamento, andamento* relato, const parada* execucao,
-                       cota_de_memoria* memoria) {
-    int32_t m = b.grafo.n, w = b.grafo.w;
-    busca_bloco c{b, m, w, conjunto(w, 0), conjunto(w, 0), q.teto, q.alvo, usar, ajuste, orcamento, relato, execucao};
-    c.tomada.cota = memoria;
-    c.melhor = q.teto + 1;
-    preparar_estado(c);
-    for (int32_t v = 0; v < m; v++)
-        if (!tem(b.cortes.data(), v)) por(c.alvos.data(), v);
-    for (int32_t k = 0; k < w; k++) c.obrigatorios[k] = b.cortes[k] | q.pedido.dentro[k];
-    return c;
 }
 
 // Depth first, the smallest part is often found late, after long work under a cap still above it.

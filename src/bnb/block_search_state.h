@@ -51,6 +51,12 @@ inline void tomar(memoria_tomada& t, uint64_t bytes) {
     t.bytes += bytes;
 }
 
+// Gives back 'bytes' of what was taken, freed before the search ends.
+inline void largar(memoria_tomada& t, uint64_t bytes) {
+    devolver(t.cota, bytes);
+    t.bytes -= bytes;
+}
+
 // Which value of the shares an entry of the undo log gives back.
 enum class valor_da_cobertura : int32_t { parcela, sobra, cobre };
 
@@ -153,6 +159,11 @@ inline uint64_t* nivel(busca_bloco& c, int32_t prof, camada qual) {
     size_t dentro = static_cast<size_t>(prof % niveis_por_trecho) * 3 + static_cast<size_t>(qual);
     return c.pilha[prof / niveis_por_trecho].get() + dentro * c.w;
 }
+
+// A search of question 'q' over block 'b', its scratch charged to 'memoria' (null: to nothing).
+busca_bloco nova_busca(const bloco& b, const pergunta& q, const regras& usar, const limites& ajuste,
+                       uint64_t orcamento, andamento* relato, const parada* execucao,
+                       cota_de_memoria* memoria);
 
 // The depths of the stack down to 'prof', allocated and charged if they are not yet.
 void garantir_nivel(busca_bloco& c, int32_t prof);

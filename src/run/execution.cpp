@@ -202,6 +202,7 @@ int buscar(const linha_de_comando& linha, const grafo_bits& grafo, const nomes_d
     int32_t n = grafo.n;
     std::vector<int32_t> resultado(n, 0);
     int32_t menor = n + 1;
+    devolver_blocos_grandes();
     cota_de_memoria cota;
     dar_cota(linha, cota);
     opcoes_busca opcoes = linha.busca;

@@ -1,5 +1,5 @@
 // Reading the limits from /proc and the cgroup file system; a file that is missing or unreadable
-// sets no limit.
+// sets no limit. And how the memory that the search frees goes back to the system.
 #include "resources.h"
 
 #include <sched.h>
@@ -10,6 +10,10 @@
 #include <sstream>
 #include <string>
 #include <thread>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -90,4 +94,11 @@ uint64_t memoria_disponivel() {
     }
     if (livre == 0) return cgroup;
     return cgroup ? std::min(livre, cgroup) : livre;
+}
+
+void devolver_blocos_grandes() {
+#ifdef __GLIBC__
+    // Setting the threshold turns off its growth; blocks below it are reused inside the heaps.
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
 }
