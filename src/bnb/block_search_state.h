@@ -177,26 +177,25 @@ inline bool precisa_anotar(const busca_bloco& c, valor_da_cobertura qual, int32_
     return p.vez != 0 && p.marcas[3 * static_cast<size_t>(v) + static_cast<size_t>(qual)] != p.vez;
 }
 
+// Sets one kept value, logging what it was first when some node keeps the shares ('registro').
+template <bool registro, valor_da_cobertura qual, typename T>
+inline void mudar_valor(busca_bloco& c, T& atual, int32_t v, T valor) {
+    if constexpr (registro)
+        if (atual != valor && precisa_anotar(c, qual, v)) anotar(c, qual, v, atual);
+    atual = valor;
+}
+
 template <bool registro>
 inline void mudar_parcela(busca_bloco& c, int32_t u, double valor) {
-    double& atual = c.cobertura.parcela[u];
-    if constexpr (registro)
-        if (atual != valor && precisa_anotar(c, valor_da_cobertura::parcela, u)) anotar(c, valor_da_cobertura::parcela, u, atual);
-    atual = valor;
+    mudar_valor<registro, valor_da_cobertura::parcela>(c, c.cobertura.parcela[u], u, valor);
 }
 
 template <bool registro>
 inline void mudar_sobra(busca_bloco& c, int32_t x, double valor) {
-    double& atual = c.cobertura.sobra[x];
-    if constexpr (registro)
-        if (atual != valor && precisa_anotar(c, valor_da_cobertura::sobra, x)) anotar(c, valor_da_cobertura::sobra, x, atual);
-    atual = valor;
+    mudar_valor<registro, valor_da_cobertura::sobra>(c, c.cobertura.sobra[x], x, valor);
 }
 
 template <bool registro>
 inline void mudar_cobre(busca_bloco& c, int32_t v, int32_t valor) {
-    int32_t& atual = c.cobertura.cobre[v];
-    if constexpr (registro)
-        if (atual != valor && precisa_anotar(c, valor_da_cobertura::cobre, v)) anotar(c, valor_da_cobertura::cobre, v, atual);
-    atual = valor;
+    mudar_valor<registro, valor_da_cobertura::cobre>(c, c.cobertura.cobre[v], v, valor);
 }
