@@ -38,12 +38,22 @@ cp "$raiz/examples/ieee_14_bus.txt" "$pasta/15.txt"
 (cd "$pasta" && valgrind -q --fair-sched=yes --error-exitcode=101 --leak-check=full --errors-for-leak-kinds=all \
   "$arvore/dominante" --tempo 30 --progresso >/dev/null) || { echo "valgrind: the run with a deadline failed"; exit 1; }
 echo "valgrind: ieee_14_bus.txt with a deadline clean"
-# A run stopped by SIGINT under its deadline ends its threads, the one that takes the signals
-# included, and frees what it took, with status 3.
+# A run stopped by a signal under its deadline ends its threads, the one that takes the signals
+# included, and frees what it took, with status 3. The signal goes once the progress line shows
+# that the search runs: sent during valgrind's slow start, before the program has taken its
+# signals, it would end the run as the default action does. SIGTERM, since a job started in the
+# background of a script ignores SIGINT, and the program keeps a signal that it finds ignored so.
+(cd "$pasta" && exec valgrind -q --fair-sched=yes --error-exitcode=101 --leak-check=full \
+  --errors-for-leak-kinds=all "$arvore/dominante" --tempo 120 --progresso \
+  "$raiz/bench/graphs/lms/v200_d5.txt" >/dev/null 2>"$pasta/andamento") &
+vigiado=$!
+for _ in $(seq 1 300); do
+  grep -q 'dominante: ' "$pasta/andamento" 2>/dev/null && break
+  sleep 1
+done
+kill -TERM "$vigiado"
 status=0
-(cd "$pasta" && timeout --preserve-status -s INT 10 valgrind -q --fair-sched=yes --error-exitcode=101 \
-  --leak-check=full --errors-for-leak-kinds=all "$arvore/dominante" --tempo 60 \
-  "$raiz/bench/graphs/lms/v200_d5.txt" >/dev/null 2>&1) || status=$?
+wait "$vigiado" || status=$?
 if [ "$status" -ne 3 ]; then
   echo "valgrind: the interrupted run failed (status $status)"
   exit 1
