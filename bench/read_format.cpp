@@ -13,7 +13,7 @@
 int main(int argc, char** argv) {
     formato_de_grafo formato = argc >= 2 ? formato_pela_extensao(argv[1]) : formato_de_grafo::matriz;
     if (argc < 2 || argc > 3 || (argc == 3 && !formato_pelo_nome(argv[2], formato))) {
-        fprintf(stderr, "usage: ler_formato GRAPH_FILE [%s]\n", nomes_dos_formatos);
+        fprintf(stderr, "usage: ler_formato GRAPH_FILE [%s]\n", nomes_dos_formatos().c_str());
         return 1;
     }
     auto inicio = std::chrono::steady_clock::now();

@@ -44,7 +44,7 @@ bool pela_palavra(std::string_view primeira, bool sozinha, formato_de_grafo& ach
         erro = "digraph6 descreve um grafo dirigido, e a matriz é de um grafo não dirigido";
         return false;
     } else {
-        erro = std::string("formato não reconhecido; indique-o com --formato=") + nomes_dos_formatos;
+        erro = std::string("formato não reconhecido; indique-o com --formato=") + nomes_dos_formatos();
         return false;
     }
     return true;

@@ -31,7 +31,11 @@ constexpr std::array<std::pair<std::string_view, formato_de_grafo>, 10> extensoe
 
 }  // namespace
 
-const char* const nomes_dos_formatos = "matriz|arestas|dimacs|metis|mtx|graph6|matpower";
+std::string nomes_dos_formatos() {
+    std::string texto;
+    for (auto [nome, qual] : nomes) (texto += texto.empty() ? "" : "|") += nome;
+    return texto;
+}
 
 bool formato_pelo_nome(std::string_view nome, formato_de_grafo& formato) {
     for (auto [texto, qual] : nomes)

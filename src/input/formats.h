@@ -1,6 +1,7 @@
 // The graph file formats that dominante reads, by name and by a path's extension.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 enum class formato_de_grafo { matriz, arestas, dimacs, metis, mtx, graph6, matpower };
@@ -15,4 +16,4 @@ const char* nome_do_formato(formato_de_grafo formato);
 formato_de_grafo formato_pela_extensao(std::string_view caminho);
 
 // The names, for a usage text: "matriz|arestas|dimacs|metis|mtx|graph6|matpower".
-extern const char* const nomes_dos_formatos;
+std::string nomes_dos_formatos();

@@ -133,7 +133,7 @@ bool ler_opcao(int c, char** argv, linha_de_comando& linha, std::string& erro) {
         case 'f':
             linha.formato_dado = formato_pelo_nome(optarg, linha.formato);
             if (linha.formato_dado) return true;
-            erro = "formato inválido '" + std::string(optarg) + "' em --formato: use " + nomes_dos_formatos;
+            erro = "formato inválido '" + std::string(optarg) + "' em --formato: use " + nomes_dos_formatos();
             return false;
         case 'j':
             if (ler_inteiro<int32_t>(optarg, 1, maximo_de_nucleos, linha.nucleos)) return true;
