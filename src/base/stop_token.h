@@ -17,6 +17,7 @@ enum motivo_de_parada : uint32_t {
     por_memoria = 1u << 2,      // the memory allowed to the run is spent
     por_desistencia = 1u << 3,  // the result is no longer wanted: another one has made it moot
     por_resposta = 1u << 4,     // a yes-or-no question has its answer
+    por_trabalho = 1u << 5,     // the run's work budget is spent
 };
 
 struct parada {
