@@ -141,6 +141,8 @@ struct opcoes_busca {
     // together; null: no limit but the machine's.
     cota_de_memoria* memoria = nullptr;
     int32_t nucleos = 1;  // threads that share the search; the answer is the same for any number
+    uint64_t semente = 1;   // the heuristic's seed
+    uint64_t trabalho = 0;  // the run's work budget (nodes, table entries, moves); 0: none
 };
 
 inline void somar(estatisticas& total, const estatisticas& parte) {
