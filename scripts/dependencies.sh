@@ -17,4 +17,6 @@ command -v make >/dev/null 2>&1 || precisa+=(make)
 command -v help2man >/dev/null 2>&1 || precisa+=(help2man)
 # Graphviz renders desenhar's DOT, and its test checks that DOT with dot.
 command -v dot >/dev/null 2>&1 || precisa+=(graphviz)
+# Python's json module reads the program's JSON output back in its tests.
+[ -x /usr/bin/python3 ] || precisa+=(python3)
 [ ${#precisa[@]} -eq 0 ] || instalar "${precisa[@]}"
