@@ -59,6 +59,8 @@ const char* const uso_dos_ajustes_cabecalho =
 constexpr double maior_tempo = 1e9;
 // A mebibyte count whose bytes still fit a signed 64-bit count.
 constexpr uint64_t maior_memoria = UINT64_C(1) << 40;
+// A work budget far beyond any run, whose count cannot overflow however many threads overspend it.
+constexpr uint64_t maior_trabalho = UINT64_C(1000000000000000000);
 
 // Digits only: a sign, a blank or a trailing letter make the value wrong, not a different number.
 template <typename T>
@@ -82,6 +84,8 @@ enum opcao_longa {
     opcao_versao,
     opcao_memoria,
     opcao_estatisticas,
+    opcao_semente,
+    opcao_trabalho,
     opcao_ajuste = 2000
 };
 
@@ -98,6 +102,8 @@ std::vector<option> opcoes_longas() {
                                   {"sem-progresso", no_argument, nullptr, opcao_sem_progresso},
                                   {"memoria", required_argument, nullptr, opcao_memoria},
                                   {"estatisticas", no_argument, nullptr, opcao_estatisticas},
+                                  {"semente", required_argument, nullptr, opcao_semente},
+                                  {"trabalho", required_argument, nullptr, opcao_trabalho},
                                   {"help", no_argument, nullptr, 'h'},
                                   {"version", no_argument, nullptr, opcao_versao}};
     for (size_t i = 0; i < ajustes().size(); i++)
@@ -144,6 +150,15 @@ bool ler_opcao(int c, char** argv, linha_de_comando& linha, std::string& erro) {
             if (ler_inteiro<uint64_t>(optarg, 1, maior_memoria, linha.memoria)) return true;
             erro = "memória inválida '" + std::string(optarg) + "': use um número de MiB de 1 a " +
                    std::to_string(maior_memoria);
+            return false;
+        case opcao_semente:
+            if (ler_inteiro<uint64_t>(optarg, 0, UINT64_MAX, linha.busca.semente)) return true;
+            erro = "semente inválida '" + std::string(optarg) + "': use um inteiro de 0 a " + std::to_string(UINT64_MAX);
+            return false;
+        case opcao_trabalho:
+            if (ler_inteiro<uint64_t>(optarg, 1, maior_trabalho, linha.busca.trabalho)) return true;
+            erro = "trabalho inválido '" + std::string(optarg) + "': use um número de unidades de 1 a " +
+                   std::to_string(maior_trabalho);
             return false;
         case opcao_progresso: linha.andamento = progresso::sempre; return true;
         case opcao_sem_progresso: linha.andamento = progresso::nunca; return true;

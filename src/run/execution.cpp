@@ -135,6 +135,7 @@ void dar_cota(const linha_de_comando& linha, cota_de_memoria& cota) {
 const char* razao(uint32_t motivos, bool sem_memoria) {
     if (sem_memoria || (motivos & por_memoria)) return "Memória insuficiente";
     if (motivos & por_interrupcao) return "Interrompido";
+    if (motivos & por_trabalho) return "Trabalho esgotado";
     return "Tempo esgotado";
 }
 
@@ -150,8 +151,9 @@ void avisar(const char* por_que, int32_t menor, int32_t limite) {
 }
 
 // The heuristic's first set, for a search stopped before it had one.
-void conjunto_rapido(const grafo_bits& grafo, int32_t& menor, int32_t* resultado) {
+void conjunto_rapido(const grafo_bits& grafo, uint64_t semente, int32_t& menor, int32_t* resultado) {
     pedido_heuristica pedido;
+    pedido.semente = semente;
     pedido.segundos = segundos_do_conjunto_rapido;
     pedido.passos_maximos = 1;
     std::vector<int32_t> membros;
@@ -211,7 +213,8 @@ int buscar(const linha_de_comando& linha, const grafo_bits& grafo, const nomes_d
     estatisticas contagem;
     auto inicio = relogio::now();
     busca_feita feita;
-    if (olho && n > 0) {
+    // A work budget needs the watched search's shared counts, with or without a watch.
+    if ((olho || opcoes.trabalho > 0) && n > 0) {
         double resta = linha.tempo > 0 ? std::max(olho->prazo - decorrido(*olho), 1e-3) : 0;
         fim_com_prazo fim = buscar_com_prazo(grafo, relato, resta, opcoes, menor, resultado.data(), contagem);
         feita = {fim.exata, fim.limite_inferior, fim.sem_memoria, motivos_de(&relato.parar)};
@@ -223,7 +226,7 @@ int buscar(const linha_de_comando& linha, const grafo_bits& grafo, const nomes_d
     bool sem_conjunto = n > 0 && menor == n + 1;
     // Stopped by the deadline or the user with no set yet: the greedy one, if the graph has any.
     if (sem_conjunto && !feita.exata && !feita.sem_memoria && conexo(grafo)) {
-        conjunto_rapido(grafo, menor, resultado.data());
+        conjunto_rapido(grafo, opcoes.semente, menor, resultado.data());
         sem_conjunto = menor == n + 1;
     }
     int status;
