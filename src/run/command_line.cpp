@@ -39,6 +39,15 @@ const char* const uso_do_dominante =
     "                    núcleo que o processo pode usar); a resposta é a mesma com qualquer número\n"
     "  --memoria=MiB     a memória que a busca pode tomar (o padrão: 3/4 da disponível)\n"
     "  --estatisticas    escreve as contagens da busca na saída de erros, no fim\n"
+    "  --semente=N       a semente da heurística, de 0 a 18446744073709551615 (o padrão é 1)\n"
+    "  --trabalho=N      no máximo N unidades de trabalho (de 1 a 10^18), cada uma cerca de um\n"
+    "                    microssegundo: um nó da busca custa uma unidade por 256 palavras das\n"
+    "                    linhas do seu bloco (n linhas de n/64 palavras), uma entrada das tabelas\n"
+    "                    uma unidade, um movimento da heurística uma por 64 vértices do grafo.\n"
+    "                    Esgotado, para como o prazo (\"Trabalho esgotado\"); com -t, vale o que\n"
+    "                    vier primeiro. Com -j 1, o mesmo comando dá os mesmos bytes em toda\n"
+    "                    execução e máquina; com mais núcleos, um conjunto válido e um limite\n"
+    "                    provado, mas não sempre os mesmos\n"
     "  -h, --help        mostra este texto\n"
     "  --version         mostra a versão\n"
     "\n"
@@ -46,7 +55,7 @@ const char* const uso_do_dominante =
     "\n"
     "Status: 0 conjunto escrito; 1 arquivo ou grafo inválido, saída que não pôde ser escrita, ou\n"
     "memória insuficiente sem conjunto; 2 grafo desconexo; 3 parada antes do fim (prazo,\n"
-    "interrupção ou memória), escrito o menor conjunto achado; 4 parada antes de o grafo\n"
+    "trabalho, interrupção ou memória), escrito o menor conjunto achado; 4 parada antes de o grafo\n"
     "ser lido, sem nada escrito; 64 linha de comando errada; 70 falha interna.\n";
 
 namespace {
