@@ -216,11 +216,14 @@ struct caso_trabalho {
     int32_t otimo;
 };
 
-// Stopped in the branch and bound, in the tables, before anything but the greedy set, with
-// several threads, and beside a deadline: a valid set and a true bound every time.
+// Stopped before anything but the greedy set, in the branch and bound, in the tables (after the
+// 10000 nodes of the first question, here 1 unit each), in the rebuild, with several threads, and
+// beside a deadline: a valid set and a true bound every time.
 const caso_trabalho paradas_por_trabalho[] = {
     {"lms/v100_d20.txt", "--trabalho=1", "Trabalho esgotado", 8},
     {"ieee/ieee_118_bus.txt", "-j 1 --trabalho=5000", "Trabalho esgotado", 43},
+    {"ieee/ieee_118_bus.txt", "-j 1 --trabalho=30000", "Trabalho esgotado", 43},
+    {"ieee/ieee_118_bus.txt", "-j 1 --trabalho=36000", "Trabalho esgotado", 43},
     {"lms/v200_d10.txt", "-j 4 --trabalho=100000", "Trabalho esgotado", 16},
     {"lms/v200_d10.txt", "-t 60 --trabalho=20000", "Trabalho esgotado", 16},
     {"lms/v200_d10.txt", "-t 1 --trabalho=1000000000000", "Tempo esgotado", 16},
