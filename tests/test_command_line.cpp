@@ -94,7 +94,8 @@ const caso_linha casos[] = {
      uso_errado("trabalho inv\xc3\xa1lido '-1': use um n\xc3\xbamero de unidades de 1 a 1000000000000000000"), 64},
     {"trabalho_zero", "--trabalho=0 g.txt", "",
      uso_errado("trabalho inv\xc3\xa1lido '0': use um n\xc3\xbamero de unidades de 1 a 1000000000000000000"), 64},
-    {"trabalho_sem_valor", "--trabalho", "", uso_errado("a op\xc3\xa7\xc3\xa3o '--trabalho' precisa de um valor"), 64},
+    {"trabalho_sem_valor", "--trabalho", "",
+     uso_errado("a op\xc3\xa7\xc3\xa3o '--trabalho' precisa de um valor"), 64},
     {"regra_desligada", "--cobertura=0 --forcados=0", relatorio_do_caminho, "", 0},
     {"limite_da_tabela", "--maximo-de-entradas=1 --maior-saco=2 g.txt", relatorio_do_ciclo, "", 0},
     {"regra_com_outro_valor", "--cobertura=2", "",
@@ -130,7 +131,8 @@ TEST(LinhaDeComando, AjudaListaCadaOpcao) {
         EXPECT_EQ(feita.erros, "");
         EXPECT_TRUE(feita.saida.starts_with("uso: dominante [OP\xc3\x87\xc3\x95" "ES] [ARQUIVO]\n"));
         for (const char* opcao : {"--tempo=S", "--nucleos=N", "--progresso", "--sem-progresso", "--memoria=MiB",
-                                  "--estatisticas", "--semente=N", "--trabalho=N", "--cobertura=0|1", "--maximo-de-entradas=N", "--help", "--version",
+                                  "--estatisticas", "--semente=N", "--trabalho=N", "--cobertura=0|1",
+                                  "--maximo-de-entradas=N", "--help", "--version",
                                   "--formato=F", "arestas", "dimacs", "metis", "mtx", "graph6", "matpower",
                                   "4 parada antes de o grafo\nser lido", "70 falha interna"})
             EXPECT_NE(feita.saida.find(opcao), std::string::npos) << opcao;

@@ -162,7 +162,8 @@ bool ler_opcao(int c, char** argv, linha_de_comando& linha, std::string& erro) {
             return false;
         case opcao_semente:
             if (ler_inteiro<uint64_t>(optarg, 0, UINT64_MAX, linha.busca.semente)) return true;
-            erro = "semente inválida '" + std::string(optarg) + "': use um inteiro de 0 a " + std::to_string(UINT64_MAX);
+            erro = "semente inválida '" + std::string(optarg) + "': use um inteiro de 0 a " +
+                   std::to_string(UINT64_MAX);
             return false;
         case opcao_trabalho:
             if (ler_inteiro<uint64_t>(optarg, 1, maior_trabalho, linha.busca.trabalho)) return true;
