@@ -50,7 +50,8 @@ inline std::vector<int32_t> melhor_conhecido(andamento& a) {
 // costs a unit per 256 words of its block's rows (n rows of n / 64 words), since its bounds go
 // over them, a move of the local search a unit per 64 vertices of the graph, a table entry one.
 // Measured on the power grid of 9241 vertices: a node of its block of 6789 vertices takes some
-// 4 ms (2837 units), one of a block of 39 vertices under 1 us (1 unit), a move 0.3 ms (145 units).
+// 4 ms (2837 units), one of a block of 39 vertices under 1 us (1 unit), a move 0.3 ms (145 units);
+// on one of 500 buses an entry takes some 0.6 us.
 constexpr int64_t palavras_por_unidade_do_no = 256;
 constexpr int64_t vertices_por_unidade_do_movimento = 64;
 
