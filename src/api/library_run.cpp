@@ -37,8 +37,9 @@ void dar_cota(const pedido_de_busca& pedido, cota_de_memoria& cota) {
 }
 
 // The heuristic's first set, for a search stopped before it had one.
-void conjunto_rapido(const grafo_bits& grafo, int32_t& menor, int32_t* resultado) {
+void conjunto_rapido(const grafo_bits& grafo, uint64_t semente, int32_t& menor, int32_t* resultado) {
     pedido_heuristica pedido;
+    pedido.semente = semente;
     pedido.segundos = segundos_do_conjunto_rapido;
     pedido.passos_maximos = 1;
     std::vector<int32_t> membros;
@@ -102,8 +103,9 @@ busca_feita buscar_conjunto(const grafo_bits& grafo, const pedido_de_busca& pedi
     opcoes.nucleos = feita.nucleos = nucleos(pedido);
     opcoes.memoria = &cota;
     auto inicio = relogio::now();
-    if (pedido.vigiada && olho && n > 0) {
-        double resta = pedido.com_prazo ? std::max(olho->prazo - decorrido(*olho), 1e-3) : 0;
+    // A work budget needs the watched search's shared counts, with or without a watch.
+    if (((pedido.vigiada && olho) || opcoes.trabalho > 0) && n > 0) {
+        double resta = pedido.com_prazo && olho ? std::max(olho->prazo - decorrido(*olho), 1e-3) : 0;
         fim_com_prazo fim = buscar_com_prazo(grafo, relato, resta, opcoes, menor, resultado.data(), feita.contagem);
         feita.exata = fim.exata;
         feita.limite_inferior = fim.limite_inferior;
@@ -117,7 +119,7 @@ busca_feita buscar_conjunto(const grafo_bits& grafo, const pedido_de_busca& pedi
     feita.sem_conjunto = n > 0 && menor == n + 1;
     // Stopped by the deadline or the user with no set yet: the greedy one, if the graph has any.
     if (feita.sem_conjunto && !feita.exata && !feita.sem_memoria && conexo(grafo)) {
-        conjunto_rapido(grafo, menor, resultado.data());
+        conjunto_rapido(grafo, opcoes.semente, menor, resultado.data());
         feita.sem_conjunto = menor == n + 1;
     }
     for (int32_t v = 0; v < n; v++)

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -33,6 +34,16 @@ struct andamento {
     // The moments at which the size fell or the bound rose, counted from 'inicio'.
     std::chrono::steady_clock::time_point inicio = std::chrono::steady_clock::now();
     std::vector<marco> historico;
+
+    // With a work budget (opcoes_busca::trabalho), set before the search starts: the units the
+    // exact search may still spend, and the token that spending past them stops, the search's own
+    // under 'parar', so that the heuristic can still spend its share afterwards.
+    std::atomic<bool> orcado{false};
+    std::atomic<int64_t> trabalho_restante{0};
+    parada* parar_por_trabalho = nullptr;
+    // Called by the search on its own thread when it stopped for its budget or its memory with
+    // blocks unsettled, just before their parts are taken from the best set known.
+    std::function<void()> antes_da_resposta_parcial;
 };
 
 // Under a.trava: a moment with the best set's size and the larger of 'limite' and the last bound.
@@ -68,6 +79,33 @@ inline std::vector<marco> marcos_desde(andamento& a, size_t desde) {
 inline std::vector<int32_t> melhor_conhecido(andamento& a) {
     std::lock_guard<std::mutex> guarda(a.trava);
     return a.melhor;
+}
+
+// The work budget's unit, of the order of a microsecond of one core: a node of branch and bound
+// costs a unit per 256 words of its block's rows (n rows of n / 64 words), since its bounds go
+// over them, a move of the local search a unit per 64 vertices of the graph, a table entry one.
+// Measured on the power grid of 9241 vertices: a node of its block of 6789 vertices takes some
+// 4 ms (2837 units), one of a block of 39 vertices under 1 us (1 unit), a move 0.3 ms (145 units);
+// on one of 500 buses an entry takes some 0.6 us.
+constexpr int64_t palavras_por_unidade_do_no = 256;
+constexpr int64_t vertices_por_unidade_do_movimento = 64;
+
+inline int64_t custo_do_no(int32_t vertices, int32_t palavras) {
+    return (int64_t{vertices} * palavras + palavras_por_unidade_do_no - 1) / palavras_por_unidade_do_no;
+}
+inline int64_t custo_do_movimento(int32_t vertices) {
+    return (vertices + vertices_por_unidade_do_movimento - 1) / vertices_por_unidade_do_movimento;
+}
+
+// Spends 'unidades' of the run's work budget, if it has one. False when fewer are left: they are
+// given back, not spent, and the search's token stops (por_trabalho), so that with one thread the
+// work done is exactly the work the budget covers.
+inline bool gastar(andamento& a, int64_t unidades) {
+    if (!a.orcado.load(std::memory_order_relaxed)) return true;
+    if (a.trabalho_restante.fetch_sub(unidades, std::memory_order_relaxed) >= unidades) return true;
+    a.trabalho_restante.fetch_add(unidades, std::memory_order_relaxed);
+    parar(*a.parar_por_trabalho, por_trabalho);
+    return false;
 }
 
 // How many nodes a search counts before it adds them to 'nos': often enough for a progress line

@@ -49,6 +49,15 @@ const char* const uso_do_dominante =
     "                    nucleos, estatisticas e historico ([segundos, tamanho, limite] a cada\n"
     "                    queda do tamanho ou subida do limite); uma falha dá {\"erro\": MENSAGEM}\n"
     "                    com o mesmo status; avisos seguem na saída de erros\n"
+    "  --semente=N       a semente da heurística, de 0 a 18446744073709551615 (o padrão é 1)\n"
+    "  --trabalho=N      no máximo N unidades de trabalho (de 1 a 10^18), cada uma da ordem de\n"
+    "                    um microssegundo: um nó da busca custa uma unidade por 256 palavras das\n"
+    "                    linhas do seu bloco (n linhas de n/64 palavras), uma entrada das tabelas\n"
+    "                    uma unidade, um movimento da heurística uma por 64 vértices do grafo.\n"
+    "                    Esgotado, para como o prazo (\"Trabalho esgotado\"); com -t, vale o que\n"
+    "                    vier primeiro. Com -j 1, o mesmo comando dá os mesmos bytes em toda\n"
+    "                    execução e máquina; com mais núcleos, um conjunto válido e um limite\n"
+    "                    provado, mas não sempre os mesmos\n"
     "  -h, --help        mostra este texto\n"
     "  --version         mostra a versão\n"
     "\n"
@@ -56,7 +65,7 @@ const char* const uso_do_dominante =
     "\n"
     "Status: 0 conjunto escrito; 1 arquivo ou grafo inválido, saída que não pôde ser escrita, ou\n"
     "memória insuficiente sem conjunto; 2 grafo desconexo; 3 parada antes do fim (prazo,\n"
-    "interrupção ou memória), escrito o menor conjunto achado; 4 parada antes de o grafo\n"
+    "trabalho, interrupção ou memória), escrito o menor conjunto achado; 4 parada antes de o grafo\n"
     "ser lido, sem nada escrito; 64 linha de comando errada; 70 falha interna.\n";
 
 namespace {
@@ -69,6 +78,8 @@ const char* const uso_dos_ajustes_cabecalho =
 constexpr double maior_tempo = 1e9;
 // A mebibyte count whose bytes still fit a signed 64-bit count.
 constexpr uint64_t maior_memoria = UINT64_C(1) << 40;
+// A work budget far beyond any run, whose count cannot overflow however many threads overspend it.
+constexpr uint64_t maior_trabalho = UINT64_C(1000000000000000000);
 
 // Digits only: a sign, a blank or a trailing letter make the value wrong, not a different number.
 template <typename T>
@@ -93,6 +104,8 @@ enum opcao_longa {
     opcao_memoria,
     opcao_estatisticas,
     opcao_saida,
+    opcao_semente,
+    opcao_trabalho,
     opcao_ajuste = 2000
 };
 
@@ -110,6 +123,8 @@ std::vector<option> opcoes_longas() {
                                   {"memoria", required_argument, nullptr, opcao_memoria},
                                   {"estatisticas", no_argument, nullptr, opcao_estatisticas},
                                   {"saida", required_argument, nullptr, opcao_saida},
+                                  {"semente", required_argument, nullptr, opcao_semente},
+                                  {"trabalho", required_argument, nullptr, opcao_trabalho},
                                   {"help", no_argument, nullptr, 'h'},
                                   {"version", no_argument, nullptr, opcao_versao}};
     for (size_t i = 0; i < ajustes().size(); i++)
@@ -166,6 +181,16 @@ bool ler_opcao(int c, char** argv, linha_de_comando& linha, std::string& erro) {
             if (ler_inteiro<uint64_t>(optarg, 1, maior_memoria, linha.memoria)) return true;
             erro = "memória inválida '" + std::string(optarg) + "': use um número de MiB de 1 a " +
                    std::to_string(maior_memoria);
+            return false;
+        case opcao_semente:
+            if (ler_inteiro<uint64_t>(optarg, 0, UINT64_MAX, linha.busca.semente)) return true;
+            erro = "semente inválida '" + std::string(optarg) + "': use um inteiro de 0 a " +
+                   std::to_string(UINT64_MAX);
+            return false;
+        case opcao_trabalho:
+            if (ler_inteiro<uint64_t>(optarg, 1, maior_trabalho, linha.busca.trabalho)) return true;
+            erro = "trabalho inválido '" + std::string(optarg) + "': use um número de unidades de 1 a " +
+                   std::to_string(maior_trabalho);
             return false;
         case opcao_progresso: linha.andamento = progresso::sempre; return true;
         case opcao_sem_progresso: linha.andamento = progresso::nunca; return true;

@@ -109,6 +109,7 @@ bool carregar(const linha_de_comando& linha, grafo_bits& grafo, nomes_da_entrada
 const char* razao(uint32_t motivos, bool sem_memoria) {
     if (sem_memoria || (motivos & por_memoria)) return "Memória insuficiente";
     if (motivos & por_interrupcao) return "Interrompido";
+    if (motivos & por_trabalho) return "Trabalho esgotado";
     return "Tempo esgotado";
 }
 

@@ -71,14 +71,21 @@ struct limites_ao_lado {
 };
 
 // Without memory or a thread to spare, there are only the bounds that each proof computes itself.
+// Under a work budget they come first, on this thread: what a block's proof finds of its bound
+// must not depend on how far another thread has come.
 void lancar_limites(busca& s, const std::vector<int32_t>& tetos, limites_ao_lado& ao_lado) {
+    auto limitar = [&s, &tetos] {
+        try {
+            limitar_os_maiores(s, tetos);
+        } catch (const std::bad_alloc&) {
+        }
+    };
+    if (s.opcoes.relato->orcado.load(std::memory_order_relaxed)) {
+        limitar();
+        return;
+    }
     try {
-        ao_lado.fio = std::thread([&s, &tetos] {
-            try {
-                limitar_os_maiores(s, tetos);
-            } catch (const std::bad_alloc&) {
-            }
-        });
+        ao_lado.fio = std::thread(limitar);
     } catch (const std::system_error&) {
     }
 }

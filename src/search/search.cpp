@@ -45,12 +45,23 @@ void propor_conjunto(busca& s, const conjunto& global) {
 
 // Why the search is not complete: the blocks that gave up for memory, and the run's own reasons.
 uint32_t motivos_do_fim(const busca& s) {
-    return s.motivos.load(std::memory_order_relaxed) | (motivos_de(s.opcoes.parar) & (por_prazo | por_interrupcao));
+    return s.motivos.load(std::memory_order_relaxed) |
+           (motivos_de(s.opcoes.parar) & (por_prazo | por_interrupcao | por_trabalho));
+}
+
+// Stopped by its work budget or its memory, not by the clock or the user: the run may improve the
+// best set known before the unsettled blocks take their parts from it.
+void antes_de_combinar(busca& s) {
+    andamento* relato = s.opcoes.relato;
+    if (!relato || !relato->antes_da_resposta_parcial) return;
+    if (motivos_de(s.opcoes.parar) & (por_prazo | por_interrupcao)) return;
+    relato->antes_da_resposta_parcial();
 }
 
 // Some block is unsettled: the set that the blocks settled make with the best set known (none
 // without one), and the bound that they prove.
 fim_da_busca responder_em_parte(busca& s, int32_t* resultado, int32_t& menor) {
+    antes_de_combinar(s);
     conjunto global;
     if (combinar_partes(s.blocos, s.corte, s.otimo, s.testemunha, s.opcoes.relato, global)) {
         registrar_conjunto(global, s.grafo.n, menor, resultado);

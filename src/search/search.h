@@ -12,7 +12,7 @@ struct fim_da_busca {
                                   // is the best known, not the report
     int32_t limite_inferior = 0;  // no connected dominating set is smaller
     // When not complete, why (motivo_de_parada bits): por_memoria when some block gave up for
-    // memory, por_prazo and por_interrupcao when the run's token stopped the search.
+    // memory, por_prazo, por_interrupcao and por_trabalho when the run's token stopped the search.
     uint32_t motivos = 0;
 };
 
