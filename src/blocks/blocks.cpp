@@ -5,41 +5,103 @@
 
 namespace {
 
-void montar_bloco(const grafo_bits& g, std::vector<int32_t> vertices, bloco& b) {
-    std::sort(vertices.begin(), vertices.end());
-    int32_t m = static_cast<int32_t>(vertices.size());
-    b.vertices = vertices;
-    iniciar_grafo_bits(b.grafo, m);
+// What the depth-first search leaves: each vertex but the root is taken off the stack into one
+// block, its 'dono', at local index 'local'; each block's head (the vertex that closes it, which
+// is not taken off) at local index cabeca_local.
+struct separacao {
+    std::vector<int32_t> ordem, dono, local, cabeca, cabeca_local;
+};
+
+// An edge xy with y found before x lies in the block of the tree edge above x, x's own.
+void montar_listas(const grafo_listas& g, const separacao& s, std::vector<bloco>& blocos) {
+    for (bloco& b : blocos) b.listas.inicio.assign(b.vertices.size() + 1, 0);
+    auto local_em = [&](int32_t y, int32_t b) { return s.dono[y] == b ? s.local[y] : s.cabeca_local[b]; };
+    for (int32_t x = 0; x < g.n; x++) {
+        int32_t b = s.dono[x];
+        if (b < 0) continue;
+        for (int32_t y : vizinhos_de(g, x))
+            if (s.ordem[y] < s.ordem[x]) {
+                blocos[b].listas.inicio[s.local[x] + 1]++;
+                blocos[b].listas.inicio[local_em(y, b) + 1]++;
+            }
+    }
+    std::vector<std::vector<int64_t>> cursor(blocos.size());
+    for (size_t b = 0; b < blocos.size(); b++) {
+        grafo_listas& l = blocos[b].listas;
+        l.n = static_cast<int32_t>(blocos[b].vertices.size());
+        for (int32_t i = 0; i < l.n; i++) l.inicio[i + 1] += l.inicio[i];
+        l.vizinhos.assign(l.inicio[l.n], 0);
+        cursor[b].assign(l.inicio.begin(), l.inicio.end() - 1);
+    }
+    for (int32_t x = 0; x < g.n; x++) {
+        int32_t b = s.dono[x];
+        if (b < 0) continue;
+        for (int32_t y : vizinhos_de(g, x))
+            if (s.ordem[y] < s.ordem[x]) {
+                int32_t i = s.local[x], j = local_em(y, b);
+                blocos[b].listas.vizinhos[cursor[b][i]++] = j;
+                blocos[b].listas.vizinhos[cursor[b][j]++] = i;
+            }
+    }
+    for (bloco& b : blocos)
+        for (int32_t i = 0; i < b.listas.n; i++)
+            std::sort(b.listas.vizinhos.begin() + b.listas.inicio[i], b.listas.vizinhos.begin() + b.listas.inicio[i + 1]);
+}
+
+// The block's vertices sorted, and the local indices of those taken off into it and of its head.
+void numerar(std::vector<int32_t> membros, int32_t b, separacao& s, bloco& bl) {
+    std::sort(membros.begin(), membros.end());
+    bl.vertices = std::move(membros);
+    for (int32_t i = 0; i < static_cast<int32_t>(bl.vertices.size()); i++) {
+        int32_t v = bl.vertices[i];
+        if (v == s.cabeca[b]) s.cabeca_local[b] = i;
+        else s.local[v] = i;
+    }
+}
+
+void dar_bits(const std::vector<char>& corte, uint64_t maior_em_bytes, bloco& b) {
+    int32_t m = static_cast<int32_t>(b.vertices.size());
+    uint64_t bytes = static_cast<uint64_t>(m) * static_cast<uint64_t>(palavras(m)) * 8;
+    if (bytes <= maior_em_bytes) {
+        bits_de(b.listas, b.grafo);
+    } else {
+        b.grafo.n = m;
+        b.grafo.w = palavras(m);
+    }
     b.cortes.assign(b.grafo.w, 0);
     for (int32_t i = 0; i < m; i++)
-        for (int32_t j = 0; j < m; j++)
-            if (tem(linha(g, vertices[i]), vertices[j])) por(linha(b.grafo, i), j);
+        if (corte[b.vertices[i]]) por(b.cortes.data(), i);
 }
 
 }  // namespace
 
 // Tarjan's depth-first search, kept iterative so that a long path cannot exhaust the stack.
-void separar_blocos(const grafo_bits& g, std::vector<bloco>& blocos, std::vector<char>& corte) {
+void separar_blocos(const grafo_listas& g, std::vector<bloco>& blocos, std::vector<char>& corte,
+                    uint64_t maior_em_bytes) {
     int32_t n = g.n;
-    std::vector<int32_t> ordem(n, -1), baixo(n, 0), proximo(n, 0), pai(n, -1), pilha, caminho;
+    separacao s;
+    s.ordem.assign(n, -1);
+    s.dono.assign(n, -1);
+    s.local.assign(n, -1);
+    std::vector<int32_t> baixo(n, 0), pai(n, -1), pilha, caminho;
+    std::vector<int64_t> proximo(g.inicio.begin(), g.inicio.end() - 1);
     corte.assign(n, 0);
     blocos.clear();
     int32_t contador = 0, filhos_da_raiz = 0;
-    ordem[0] = baixo[0] = contador++;
+    s.ordem[0] = baixo[0] = contador++;
     caminho.push_back(0);
     pilha.push_back(0);
     while (!caminho.empty()) {
         int32_t v = caminho.back();
-        int32_t u = seguinte(linha(g, v), g.w, proximo[v]);
-        if (u >= 0) {
-            proximo[v] = u + 1;
-            if (ordem[u] < 0) {
-                ordem[u] = baixo[u] = contador++;
+        if (proximo[v] < g.inicio[v + 1]) {
+            int32_t u = g.vizinhos[proximo[v]++];
+            if (s.ordem[u] < 0) {
+                s.ordem[u] = baixo[u] = contador++;
                 pai[u] = v;
                 caminho.push_back(u);
                 pilha.push_back(u);
             } else if (u != pai[v]) {
-                baixo[v] = std::min(baixo[v], ordem[u]);
+                baixo[v] = std::min(baixo[v], s.ordem[u]);
             }
             continue;
         }
@@ -47,22 +109,29 @@ void separar_blocos(const grafo_bits& g, std::vector<bloco>& blocos, std::vector
         int32_t p = pai[v];
         if (p < 0) continue;
         baixo[p] = std::min(baixo[p], baixo[v]);
-        if (baixo[v] < ordem[p]) continue;
+        if (baixo[v] < s.ordem[p]) continue;
         // p separates v's subtree from the rest: that subtree's stacked vertices and p are a block.
         if (p == 0) filhos_da_raiz++;
         else corte[p] = 1;
+        int32_t b = static_cast<int32_t>(blocos.size());
         std::vector<int32_t> membros{p};
         int32_t x;
         do {
             x = pilha.back();
             pilha.pop_back();
             membros.push_back(x);
+            s.dono[x] = b;
         } while (x != v);
+        s.cabeca.push_back(p);
+        s.cabeca_local.push_back(-1);
         blocos.emplace_back();
-        montar_bloco(g, membros, blocos.back());
+        numerar(std::move(membros), b, s, blocos.back());
     }
     if (filhos_da_raiz > 1) corte[0] = 1;
-    for (bloco& b : blocos)
-        for (int32_t i = 0; i < static_cast<int32_t>(b.vertices.size()); i++)
-            if (corte[b.vertices[i]]) por(b.cortes.data(), i);
+    montar_listas(g, s, blocos);
+    for (bloco& b : blocos) dar_bits(corte, maior_em_bytes, b);
+}
+
+void separar_blocos(const grafo_bits& g, std::vector<bloco>& blocos, std::vector<char>& corte) {
+    separar_blocos(listas_de(g), blocos, corte, UINT64_MAX);
 }

@@ -31,7 +31,7 @@ void esperar(andamento& relato, heuristica_em_curso& h, Condicao pronto) {
 }
 
 // The exact search; out of memory it has nothing to say, and the heuristic answers.
-fim_da_busca busca_exata(const grafo_bits& grafo, andamento& relato, const opcoes_busca& base, int32_t& menor,
+fim_da_busca busca_exata(const grafo_listas& grafo, andamento& relato, const opcoes_busca& base, int32_t& menor,
                          int32_t* resultado, estatisticas& contagem, bool& sem_memoria) {
     int32_t n = grafo.n;
     opcoes_busca opcoes = base;
@@ -70,7 +70,7 @@ void comecar_heuristica(heuristica_em_curso& h, const std::vector<std::vector<in
 
 }  // namespace
 
-fim_com_prazo buscar_com_prazo(const grafo_bits& grafo, andamento& relato, double segundos,
+fim_com_prazo buscar_com_prazo(const grafo_listas& grafo, andamento& relato, double segundos,
                                const opcoes_busca& base, int32_t& menor, int32_t* resultado,
                                estatisticas& contagem) {
     int32_t n = grafo.n;

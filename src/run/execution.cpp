@@ -70,7 +70,7 @@ int recusar(leitura situacao) {
     }
 }
 
-void carregar_matriz(const std::string& arquivo, grafo_bits& grafo, leitura& situacao, bool& sobra) {
+void ler_matriz(const std::string& arquivo, grafo_bits& grafo, leitura& situacao, bool& sobra) {
     sobra = false;
     if (arquivo == "-") {
         ler_grafo_vendo_o_resto(stdin, grafo, situacao, ao_ler::calar, sobra);
@@ -83,17 +83,15 @@ void carregar_matriz(const std::string& arquivo, grafo_bits& grafo, leitura& sit
     if (aberto != nullptr) ler_grafo_vendo_o_resto(aberto, grafo, situacao, ao_ler::calar, sobra);
 }
 
-// The bit rows take n^2 / 8 bytes; beyond the memory available the run ends as out of memory
-// rather than leaving the system to fail later, page by page.
-void bits_do_lido(const grafo_lido& lido, grafo_bits& grafo) {
-    uint64_t bytes = static_cast<uint64_t>(lido.n) * static_cast<uint64_t>(palavras(lido.n)) * 8;
-    uint64_t disponivel = memoria_disponivel();
-    if (disponivel > 0 && bytes > disponivel) throw std::bad_alloc();
-    grafo_bits_do_lido(lido, grafo);
+// The matrix's reader keeps bit rows, which the search takes as lists.
+void carregar_matriz(const std::string& arquivo, grafo_listas& grafo, leitura& situacao, bool& sobra) {
+    grafo_bits bits;
+    ler_matriz(arquivo, bits, situacao, sobra);
+    grafo = listas_de(bits);
 }
 
 // The graph in the format chosen; false with the status of the refusal, its message written.
-bool carregar(const linha_de_comando& linha, grafo_bits& grafo, nomes_da_entrada& nomes, int& status) {
+bool carregar(const linha_de_comando& linha, grafo_listas& grafo, nomes_da_entrada& nomes, int& status) {
     formato_de_grafo formato = linha.formato_dado ? linha.formato : formato_pela_extensao(linha.arquivo);
     bool sobra = false;
     if (formato == formato_de_grafo::matriz) {
@@ -113,9 +111,9 @@ bool carregar(const linha_de_comando& linha, grafo_bits& grafo, nomes_da_entrada
         status = saida_erro;
         return false;
     }
-    bits_do_lido(nomes.rotulos, grafo);
-    std::vector<int64_t>().swap(nomes.rotulos.inicio);
-    std::vector<int32_t>().swap(nomes.rotulos.vizinhos);
+    grafo.n = nomes.rotulos.n;
+    grafo.inicio = std::move(nomes.rotulos.inicio);
+    grafo.vizinhos = std::move(nomes.rotulos.vizinhos);
     return true;
 }
 
@@ -150,7 +148,7 @@ void avisar(const char* por_que, int32_t menor, int32_t limite) {
 }
 
 // The heuristic's first set, for a search stopped before it had one.
-void conjunto_rapido(const grafo_bits& grafo, int32_t& menor, int32_t* resultado) {
+void conjunto_rapido(const grafo_listas& grafo, int32_t& menor, int32_t* resultado) {
     pedido_heuristica pedido;
     pedido.segundos = segundos_do_conjunto_rapido;
     pedido.passos_maximos = 1;
@@ -171,7 +169,7 @@ struct busca_feita {
 
 // The search without a watch: stoppable, but not in the deadline's mode, which counts nodes
 // differently.
-busca_feita buscar_sem_vigia(const grafo_bits& grafo, andamento& relato, opcoes_busca opcoes, int32_t& menor,
+busca_feita buscar_sem_vigia(const grafo_listas& grafo, andamento& relato, opcoes_busca opcoes, int32_t& menor,
                              int32_t* resultado, estatisticas& contagem) {
     opcoes.parar = &relato.parar;
     busca_feita feita;
@@ -197,7 +195,7 @@ void escrever_estatisticas_da_execucao(const estatisticas& contagem, int32_t nuc
 double desde(relogio::time_point inicio) { return std::chrono::duration<double>(relogio::now() - inicio).count(); }
 
 // The search, watched when the run has a deadline or shows its progress, and its report.
-int buscar(const linha_de_comando& linha, const grafo_bits& grafo, const nomes_da_entrada& nomes, vigia* olho,
+int buscar(const linha_de_comando& linha, const grafo_listas& grafo, const nomes_da_entrada& nomes, vigia* olho,
            andamento& relato, double segundos_de_leitura) {
     int32_t n = grafo.n;
     std::vector<int32_t> resultado(n, 0);
@@ -270,7 +268,7 @@ int executar(const linha_de_comando& linha) {
         vigia& v;
         ~parar_ao_sair() { encerrar_vigia(v); }
     } guarda{olho};
-    grafo_bits grafo;
+    grafo_listas grafo;
     nomes_da_entrada nomes;
     int status = saida_ok;
     bool lido;

@@ -51,7 +51,8 @@ void calcular_arvores(busca& s, int32_t b, int32_t teto) {
 void limitar_os_maiores(busca& s, const std::vector<int32_t>& tetos) {
     std::vector<int32_t> ordem;
     for (int32_t b = 0; b < static_cast<int32_t>(s.blocos.size()); b++)
-        if (s.blocos[b].grafo.n >= s.opcoes.ajuste.menor_bloco_para_arvores) ordem.push_back(b);
+        if (com_bits(s.blocos[b]) && s.blocos[b].grafo.n >= s.opcoes.ajuste.menor_bloco_para_arvores)
+            ordem.push_back(b);
     std::stable_sort(ordem.begin(), ordem.end(),
                      [&](int32_t a, int32_t b) { return s.blocos[a].grafo.n > s.blocos[b].grafo.n; });
     for (int32_t b : ordem) {
@@ -126,6 +127,7 @@ resposta primeira_resposta(busca& s, int32_t b, int32_t teto, const std::vector<
 void provar_bloco(busca& s, int32_t b, int32_t teto, const std::vector<char>& conhecido, estatisticas& contagem) {
     resposta r;
     try {
+        if (!com_bits(s.blocos[b])) throw std::bad_alloc();
         r = primeira_resposta(s, b, teto, conhecido, contagem);
     } catch (const std::bad_alloc&) {
         if (!s.opcoes.relato) throw;
@@ -142,8 +144,14 @@ void provar_bloco(busca& s, int32_t b, int32_t teto, const std::vector<char>& co
     anunciar_limite(s, b, r.tamanho);
 }
 
+// A block's bit rows are its first memory; beyond the quota the block can only be left unsettled.
+uint64_t maior_bloco_em_bits(const busca& s) {
+    if (s.opcoes.memoria == nullptr) return UINT64_MAX;
+    return static_cast<uint64_t>(std::max<int64_t>(0, s.opcoes.memoria->livre.load(std::memory_order_relaxed)));
+}
+
 void indexar_blocos(busca& s) {
-    separar_blocos(s.grafo, s.blocos, s.corte);
+    separar_blocos(s.grafo, s.blocos, s.corte, maior_bloco_em_bits(s));
     s.bloco_de.assign(s.grafo.n, -1);
     s.local.assign(s.grafo.n, -1);
     int32_t quantos = static_cast<int32_t>(s.blocos.size());

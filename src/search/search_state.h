@@ -15,7 +15,7 @@
 
 struct busca {
     const opcoes_busca& opcoes;
-    grafo_bits grafo = {};
+    grafo_listas grafo = {};
     std::vector<int32_t> grau = {};
     std::vector<bloco> blocos = {};
     std::vector<char> corte = {};
