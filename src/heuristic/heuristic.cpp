@@ -10,6 +10,7 @@
 
 #include "heuristic_greedy.h"
 #include "heuristic_moves.h"
+#include "heuristic_pairs.h"
 #include "heuristic_state.h"
 
 namespace {
@@ -49,6 +50,12 @@ bool esgotado(controle& c) {
     if (c.acabou) return true;
     c.feitos++;
     if (c.pedido.passos_maximos > 0 && c.feitos > c.pedido.passos_maximos) c.acabou = true;
+    if (parou(c.pedido.parar) || relogio::now() >= c.fim) c.acabou = true;
+    return c.acabou;
+}
+
+// The clock alone, without counting a move: the greedy and the prune look at it as they go.
+bool vencido(controle& c) {
     if (parou(c.pedido.parar) || relogio::now() >= c.fim) c.acabou = true;
     return c.acabou;
 }
@@ -140,10 +147,19 @@ void buscar(const std::vector<std::vector<int32_t>>& vizinhos, const pedido_heur
     iniciar_estado(g, fixo, pedido.semente, e);
     rascunho_movimentos r;
     iniciar_rascunho(r, g.n);
-    construir_guloso(e);
-    podar(e, r.ligacoes);
+    auto parar = [&] { return vencido(c); };
+    construir_guloso(e, parar);
+    podar(e, r.ligacoes, parar);
     guardar(e, pedido, membros, guardado);
     if (sem_saida(e)) return;
+    if (g.n >= vertices_para_pares) {
+        rascunho_pares pares;
+        trocar_pares(e, pares, [&] { return esgotado(c); });
+        // Stopped, the set is kept as it is: the prune would overrun the deadline.
+        if (!c.acabou) podar(e, r.ligacoes, parar);
+        if (e.membros.itens.size() < membros.size()) guardar(e, pedido, membros, guardado);
+        if (sem_saida(e) || c.acabou) return;
+    }
     descer(e, r);
     uint64_t rodada = 1, desde_a_melhora = 0;
     while (!esgotado(c)) {
@@ -158,7 +174,7 @@ void buscar(const std::vector<std::vector<int32_t>>& vizinhos, const pedido_heur
             trocar(e, r);
             continue;
         }
-        podar(e, r.ligacoes);
+        podar(e, r.ligacoes, parar);
         if (e.membros.itens.size() < membros.size()) {
             desde_a_melhora = 0;
             guardar(e, pedido, membros, guardado);

@@ -172,6 +172,7 @@ void indexar_blocos(busca& s) {
     s.testemunha.assign(quantos, {});
     s.solucionadores = std::make_unique<solucionador_de_bloco[]>(quantos);
     s.minimo.assign(quantos, 0);
+    s.limite_somado = tamanho_global(s.blocos, s.corte, s.minimo);
     for (int32_t b = 0; b < quantos; b++) anunciar_limite(s, b, limite_da_raiz(s.blocos[b]));
     s.arvores = std::make_unique<std::atomic<bool>[]>(quantos);
 }
@@ -190,13 +191,17 @@ std::vector<char> conjunto_conhecido(busca& s) {
 
 void anunciar_limite(busca& s, int32_t b, int32_t minimo) {
     guarda_de_trava guarda(s.trava_do_limite);
-    s.minimo[b] = std::max(s.minimo[b], minimo);
-    if (s.opcoes.relato) s.opcoes.relato->limite_inferior = tamanho_global(s.blocos, s.corte, s.minimo);
+    // Kept as a sum, for summing every block's bound anew at each would be quadratic in the blocks.
+    if (minimo > s.minimo[b]) {
+        s.limite_somado += minimo - s.minimo[b];
+        s.minimo[b] = minimo;
+    }
+    if (s.opcoes.relato) s.opcoes.relato->limite_inferior = s.limite_somado;
 }
 
 int32_t limite_global(busca& s) {
     guarda_de_trava guarda(s.trava_do_limite);
-    return tamanho_global(s.blocos, s.corte, s.minimo);
+    return s.limite_somado;
 }
 
 void preparar_blocos(busca& s) {

@@ -25,6 +25,7 @@ struct busca {
     std::vector<conjunto> testemunha = {};           // per block, local: one part of that size
     conjunto conhecido = {};                         // during the rebuild: the cut vertices and those parts
     std::vector<int32_t> minimo = {};                // per block: a proven lower bound on otimo
+    int32_t limite_somado = 0;                       // the whole set's bound that 'minimo' gives
     std::unique_ptr<solucionador_de_bloco[]> solucionadores = {};  // per block
     estatisticas contagem = {};
     equipe trabalho = {};  // the threads that share the questions; none besides this one with one worker
