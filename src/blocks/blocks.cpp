@@ -5,23 +5,35 @@
 
 namespace {
 
-// What the depth-first search leaves: each vertex but the root is taken off the stack into one
-// block, its 'dono', at local index 'local'; each block's head (the vertex that closes it, which
-// is not taken off) at local index cabeca_local.
+// Steps of the depth-first search between two looks at the stop: a look costs about as much as
+// a step, and this many take well under a millisecond.
+constexpr uint64_t passos_entre_olhadas = 1 << 16;
+
+// A vertex in the depth-first search, all it keeps in one place: on a large graph every neighbour
+// looked at costs a miss of the cache for each array it is read from. After the search, each
+// vertex but the root has been taken off the stack into one block, its 'dono', at local index
+// 'local'.
+struct no_tarjan {
+    int64_t proximo;  // the next entry of its list to look at
+    int32_t ordem, baixo, pai, dono, local;
+};
+
+// Each block's head (the vertex that closes it, which is not taken off) and its local index.
 struct separacao {
-    std::vector<int32_t> ordem, dono, local, cabeca, cabeca_local;
+    std::vector<no_tarjan> nos;
+    std::vector<int32_t> cabeca, cabeca_local;
 };
 
 // An edge xy with y found before x lies in the block of the tree edge above x, x's own.
 void montar_listas(const grafo_listas& g, const separacao& s, std::vector<bloco>& blocos) {
     for (bloco& b : blocos) b.listas.inicio.assign(b.vertices.size() + 1, 0);
-    auto local_em = [&](int32_t y, int32_t b) { return s.dono[y] == b ? s.local[y] : s.cabeca_local[b]; };
+    auto local_em = [&](int32_t y, int32_t b) { return s.nos[y].dono == b ? s.nos[y].local : s.cabeca_local[b]; };
     for (int32_t x = 0; x < g.n; x++) {
-        int32_t b = s.dono[x];
+        int32_t b = s.nos[x].dono;
         if (b < 0) continue;
         for (int32_t y : vizinhos_de(g, x))
-            if (s.ordem[y] < s.ordem[x]) {
-                blocos[b].listas.inicio[s.local[x] + 1]++;
+            if (s.nos[y].ordem < s.nos[x].ordem) {
+                blocos[b].listas.inicio[s.nos[x].local + 1]++;
                 blocos[b].listas.inicio[local_em(y, b) + 1]++;
             }
     }
@@ -34,11 +46,11 @@ void montar_listas(const grafo_listas& g, const separacao& s, std::vector<bloco>
         cursor[b].assign(l.inicio.begin(), l.inicio.end() - 1);
     }
     for (int32_t x = 0; x < g.n; x++) {
-        int32_t b = s.dono[x];
+        int32_t b = s.nos[x].dono;
         if (b < 0) continue;
         for (int32_t y : vizinhos_de(g, x))
-            if (s.ordem[y] < s.ordem[x]) {
-                int32_t i = s.local[x], j = local_em(y, b);
+            if (s.nos[y].ordem < s.nos[x].ordem) {
+                int32_t i = s.nos[x].local, j = local_em(y, b);
                 blocos[b].listas.vizinhos[cursor[b][i]++] = j;
                 blocos[b].listas.vizinhos[cursor[b][j]++] = i;
             }
@@ -55,7 +67,7 @@ void numerar(std::vector<int32_t> membros, int32_t b, separacao& s, bloco& bl) {
     for (int32_t i = 0; i < static_cast<int32_t>(bl.vertices.size()); i++) {
         int32_t v = bl.vertices[i];
         if (v == s.cabeca[b]) s.cabeca_local[b] = i;
-        else s.local[v] = i;
+        else s.nos[v].local = i;
     }
 }
 
@@ -76,40 +88,44 @@ void dar_bits(const std::vector<char>& corte, uint64_t maior_em_bytes, bloco& b)
 }  // namespace
 
 // Tarjan's depth-first search, kept iterative so that a long path cannot exhaust the stack.
-void separar_blocos(const grafo_listas& g, std::vector<bloco>& blocos, std::vector<char>& corte,
-                    uint64_t maior_em_bytes) {
+bool separar_blocos(const grafo_listas& g, std::vector<bloco>& blocos, std::vector<char>& corte,
+                    uint64_t maior_em_bytes, const parada* parar) {
     int32_t n = g.n;
     separacao s;
-    s.ordem.assign(n, -1);
-    s.dono.assign(n, -1);
-    s.local.assign(n, -1);
-    std::vector<int32_t> baixo(n, 0), pai(n, -1), pilha, caminho;
-    std::vector<int64_t> proximo(g.inicio.begin(), g.inicio.end() - 1);
+    s.nos.resize(n);
+    for (int32_t v = 0; v < n; v++) s.nos[v] = {g.inicio[v], -1, 0, -1, -1, -1};
+    std::vector<int32_t> pilha, caminho;
     corte.assign(n, 0);
     blocos.clear();
     int32_t contador = 0, filhos_da_raiz = 0;
-    s.ordem[0] = baixo[0] = contador++;
+    s.nos[0].ordem = s.nos[0].baixo = contador++;
     caminho.push_back(0);
     pilha.push_back(0);
-    while (!caminho.empty()) {
+    for (uint64_t passos = 1; !caminho.empty(); passos++) {
+        if (passos % passos_entre_olhadas == 0 && parou(parar)) {
+            blocos.clear();
+            return false;
+        }
         int32_t v = caminho.back();
-        if (proximo[v] < g.inicio[v + 1]) {
-            int32_t u = g.vizinhos[proximo[v]++];
-            if (s.ordem[u] < 0) {
-                s.ordem[u] = baixo[u] = contador++;
-                pai[u] = v;
+        no_tarjan& nv = s.nos[v];
+        if (nv.proximo < g.inicio[v + 1]) {
+            int32_t u = g.vizinhos[nv.proximo++];
+            no_tarjan& nu = s.nos[u];
+            if (nu.ordem < 0) {
+                nu.ordem = nu.baixo = contador++;
+                nu.pai = v;
                 caminho.push_back(u);
                 pilha.push_back(u);
-            } else if (u != pai[v]) {
-                baixo[v] = std::min(baixo[v], s.ordem[u]);
+            } else if (u != nv.pai) {
+                nv.baixo = std::min(nv.baixo, nu.ordem);
             }
             continue;
         }
         caminho.pop_back();
-        int32_t p = pai[v];
+        int32_t p = nv.pai;
         if (p < 0) continue;
-        baixo[p] = std::min(baixo[p], baixo[v]);
-        if (baixo[v] < s.ordem[p]) continue;
+        s.nos[p].baixo = std::min(s.nos[p].baixo, nv.baixo);
+        if (nv.baixo < s.nos[p].ordem) continue;
         // p separates v's subtree from the rest: that subtree's stacked vertices and p are a block.
         if (p == 0) filhos_da_raiz++;
         else corte[p] = 1;
@@ -120,7 +136,7 @@ void separar_blocos(const grafo_listas& g, std::vector<bloco>& blocos, std::vect
             x = pilha.back();
             pilha.pop_back();
             membros.push_back(x);
-            s.dono[x] = b;
+            s.nos[x].dono = b;
         } while (x != v);
         s.cabeca.push_back(p);
         s.cabeca_local.push_back(-1);
@@ -130,8 +146,9 @@ void separar_blocos(const grafo_listas& g, std::vector<bloco>& blocos, std::vect
     if (filhos_da_raiz > 1) corte[0] = 1;
     montar_listas(g, s, blocos);
     for (bloco& b : blocos) dar_bits(corte, maior_em_bytes, b);
+    return true;
 }
 
 void separar_blocos(const grafo_bits& g, std::vector<bloco>& blocos, std::vector<char>& corte) {
-    separar_blocos(listas_de(g), blocos, corte, UINT64_MAX);
+    separar_blocos(listas_de(g), blocos, corte, UINT64_MAX, nullptr);
 }

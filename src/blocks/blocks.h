@@ -7,6 +7,7 @@
 #include "adjacency.h"
 #include "bitset.h"
 #include "decomposition.h"
+#include "stop_token.h"
 
 // The blocks (maximal pieces without a cut vertex) of a connected graph of three or more vertices.
 // Every cut vertex belongs to every connected dominating set, so a set is one choice per block:
@@ -27,9 +28,9 @@ inline bool com_bits(const bloco& b) {
 
 // Splits the connected graph 'g' into blocks, and marks the cut vertices in 'corte' (n entries).
 // A block gets bit rows when they take at most 'maior_em_bytes'; a larger one is left to the
-// heuristic, since no exact engine can work on it.
-void separar_blocos(const grafo_listas& g, std::vector<bloco>& blocos, std::vector<char>& corte,
-                    uint64_t maior_em_bytes);
+// heuristic, since no exact engine can work on it. False, with no block, when 'parar' stopped it.
+bool separar_blocos(const grafo_listas& g, std::vector<bloco>& blocos, std::vector<char>& corte,
+                    uint64_t maior_em_bytes, const parada* parar);
 // The same on bit rows, every block with its own.
 void separar_blocos(const grafo_bits& g, std::vector<bloco>& blocos, std::vector<char>& corte);
 

@@ -150,8 +150,8 @@ uint64_t maior_bloco_em_bits(const busca& s) {
     return static_cast<uint64_t>(std::max<int64_t>(0, s.opcoes.memoria->livre.load(std::memory_order_relaxed)));
 }
 
-void indexar_blocos(busca& s) {
-    separar_blocos(s.grafo, s.blocos, s.corte, maior_bloco_em_bits(s));
+bool indexar_blocos(busca& s) {
+    if (!separar_blocos(s.grafo, s.blocos, s.corte, maior_bloco_em_bits(s), s.opcoes.parar)) return false;
     s.bloco_de.assign(s.grafo.n, -1);
     s.local.assign(s.grafo.n, -1);
     int32_t quantos = static_cast<int32_t>(s.blocos.size());
@@ -175,6 +175,7 @@ void indexar_blocos(busca& s) {
     s.limite_somado = tamanho_global(s.blocos, s.corte, s.minimo);
     for (int32_t b = 0; b < quantos; b++) anunciar_limite(s, b, limite_da_raiz(s.blocos[b]));
     s.arvores = std::make_unique<std::atomic<bool>[]>(quantos);
+    return true;
 }
 
 // With a deadline, the best set known as a flag per vertex; empty when there is none.
@@ -204,8 +205,8 @@ int32_t limite_global(busca& s) {
     return s.limite_somado;
 }
 
-void preparar_blocos(busca& s) {
-    indexar_blocos(s);
+bool preparar_blocos(busca& s) {
+    if (!indexar_blocos(s)) return false;
     int32_t quantos = static_cast<int32_t>(s.blocos.size());
     std::vector<char> conhecido = conjunto_conhecido(s);
     std::vector<int32_t> tetos = tetos_conhecidos(s.blocos, conhecido);
@@ -241,4 +242,5 @@ void preparar_blocos(busca& s) {
     }
     esperar(s.trabalho, provas);
     for (const estatisticas& e : contagens) somar(s.contagem, e);
+    return true;
 }

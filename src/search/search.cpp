@@ -136,7 +136,7 @@ fim_da_busca dominacao_com(int32_t n, const grafo_listas& grafo, const opcoes_bu
         equipe& trabalho;
         ~encerrar_ao_sair() { encerrar_equipe(trabalho); }
     } guarda{s.trabalho};
-    preparar_blocos(s);
+    if (!preparar_blocos(s)) return {.completa = false, .limite_inferior = 0, .motivos = motivos_do_fim(s)};
     fim_da_busca fim = algum_sem_prova(s) ? responder_em_parte(s, resultado, menor) : responder(s, resultado, menor);
     somar(contagem, s.contagem);
     return fim;

@@ -48,8 +48,9 @@ void anunciar_limite(busca& s, int32_t b, int32_t minimo);
 int32_t limite_global(busca& s);
 
 // Splits the graph into blocks and gives each its first proof; a block left unsettled (the run
-// stopped, or with a deadline its memory ran out) keeps otimo sem_prova.
-void preparar_blocos(busca& s);
+// stopped, or with a deadline its memory ran out) keeps otimo sem_prova. False, with no block,
+// when the run stopped before the blocks were split.
+bool preparar_blocos(busca& s);
 
 // Rebuilds the report from the blocks' answers, into 'resultado' and 'menor'; false, with nothing
 // recorded, when the run stopped first.
