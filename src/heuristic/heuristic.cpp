@@ -152,7 +152,7 @@ void buscar(const std::vector<std::vector<int32_t>>& vizinhos, const pedido_heur
     podar(e, r.ligacoes, parar);
     guardar(e, pedido, membros, guardado);
     if (sem_saida(e)) return;
-    if (g.n >= vertices_para_pares) {
+    if (g.n >= vertices_de_grafo_grande) {
         rascunho_pares pares;
         trocar_pares(e, pares, [&] { return esgotado(c); });
         // Stopped, the set is kept as it is: the prune would overrun the deadline.

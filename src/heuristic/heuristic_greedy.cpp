@@ -86,6 +86,9 @@ namespace {
 // per member of D: when they are spent, the search marks every member at once, which on a large
 // D saves many long looks and on a small one costs about as much as they would have.
 constexpr int64_t olhar_por_membro = 4;
+// On a large graph, the members that one look may take; a member whose look ends unknown is kept,
+// since the search that would settle it goes over all of D.
+constexpr int64_t olhar_no_grafo_grande = 256;
 
 void marcar_na_poda(estado_busca& e, int64_t& credito) {
     marcar_cortes_do_conjunto(e);
@@ -98,6 +101,10 @@ void marcar_na_poda(estado_busca& e, int64_t& credito) {
 // marked as none needs a look, and only once D has changed.
 bool preso(estado_busca& e, rascunho_ligacoes& r, int32_t u, int64_t& credito) {
     if (e.mudancas_nos_cortes == e.mudancas || e.corte[u]) return e.corte[u];
+    if (e.g->n >= vertices_de_grafo_grande) {
+        int64_t perto = olhar_no_grafo_grande;
+        return corta(e, r, u, perto) != resposta_corte::nao;
+    }
     resposta_corte perto = corta(e, r, u, credito);
     if (perto != resposta_corte::nao_se_sabe) return perto == resposta_corte::sim;
     marcar_na_poda(e, credito);
@@ -155,5 +162,6 @@ void podar(estado_busca& e, rascunho_ligacoes& r, const parar_agora& parar) {
             static_cast<size_t>(e.livres.posicao[unico]) < seguinte)
             rever(e.livres.posicao[unico]);
     }
-    assert(podado(e));
+    // On a large graph a member whose look ended unknown may be redundant still.
+    assert(e.g->n >= vertices_de_grafo_grande || podado(e));
 }

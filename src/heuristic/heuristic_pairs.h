@@ -16,9 +16,6 @@ struct rascunho_pares {
     carimbos perto_de_x, visto;
 };
 
-// Graphs from this many vertices have their set shrunk by the swaps before the local search.
-constexpr int32_t vertices_para_pares = 50000;
-
 // Passes over the vertices, each out of D replacing two members next to it when D still
 // dominates and stays connected (tested near it only), until a pass gains little or 'parar' says
 // to stop (asked before each vertex). D must dominate and be connected; so it stays.
