@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "adjacency.h"
 #include "stop_token.h"
 
 struct pedido_heuristica {
@@ -28,3 +29,5 @@ struct pedido_heuristica {
 // throws only when memory runs out before the first set.
 void conjunto_heuristico(const std::vector<std::vector<int32_t>>& vizinhos,
                          const pedido_heuristica& pedido, std::vector<int32_t>& membros);
+// The same on adjacency arrays, without a vector per vertex.
+void conjunto_heuristico(const grafo_listas& grafo, const pedido_heuristica& pedido, std::vector<int32_t>& membros);

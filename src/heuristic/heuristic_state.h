@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "adjacency.h"
+
 // From this many vertices a pass over D at every step would cost too much: the set is shrunk by
 // swaps of pairs before the local search (heuristic_pairs.h), and the prune's looks stay near
 // each member.
@@ -22,6 +24,7 @@ struct grafo_fechado {
 };
 
 void montar_fechado(const std::vector<std::vector<int32_t>>& vizinhos, grafo_fechado& g);
+void montar_fechado(const grafo_listas& grafo, grafo_fechado& g);
 
 // A set of vertices that takes and gives up a member in constant time and can be drawn from.
 struct lista_indexada {

@@ -48,13 +48,13 @@ fim_da_busca busca_exata(const grafo_listas& grafo, andamento& relato, const opc
     }
 }
 
-void comecar_heuristica(heuristica_em_curso& h, const std::vector<std::vector<int32_t>>& vizinhos,
+void comecar_heuristica(heuristica_em_curso& h, const grafo_listas& grafo,
                         const pedido_heuristica& pedido, andamento& relato) {
     try {
         h.fio = std::thread([&] {
             try {
                 std::vector<int32_t> membros;
-                conjunto_heuristico(vizinhos, pedido, membros);
+                conjunto_heuristico(grafo, pedido, membros);
                 propor(relato, membros);
             } catch (const std::bad_alloc&) {
                 // Its sets so far were proposed as they came; the run goes on without it.
@@ -77,7 +77,6 @@ fim_com_prazo buscar_com_prazo(const grafo_listas& grafo, andamento& relato, dou
     // A graph in pieces has no set: the exact search says so at once, and the heuristic must not
     // look for one.
     if (!conexo(grafo)) return {true, 0};
-    std::vector<std::vector<int32_t>> vizinhos = listas_de_vizinhos(grafo);
     // Under the run's token, so that a deadline or an interrupt stops it too.
     parada parar_h;
     parar_h.acima = &relato.parar;
@@ -97,7 +96,7 @@ fim_com_prazo buscar_com_prazo(const grafo_listas& grafo, andamento& relato, dou
             if (h.fio.joinable()) h.fio.join();
         }
     } guarda{h, parar_h};
-    comecar_heuristica(h, vizinhos, pedido, relato);
+    comecar_heuristica(h, grafo, pedido, relato);
     esperar(relato, h, [&] { return !melhor_conhecido(relato).empty(); });
     bool sem_memoria = false;
     fim_da_busca fim = busca_exata(grafo, relato, base, menor, resultado, contagem, sem_memoria);

@@ -153,7 +153,7 @@ void conjunto_rapido(const grafo_listas& grafo, int32_t& menor, int32_t* resulta
     pedido.segundos = segundos_do_conjunto_rapido;
     pedido.passos_maximos = 1;
     std::vector<int32_t> membros;
-    conjunto_heuristico(listas_de_vizinhos(grafo), pedido, membros);
+    conjunto_heuristico(grafo, pedido, membros);
     if (membros.empty()) return;
     menor = static_cast<int32_t>(membros.size());
     std::fill(resultado, resultado + grafo.n, 0);
