@@ -34,7 +34,7 @@ void esperar(andamento& relato, heuristica_em_curso& h, Condicao pronto) {
 
 // The exact search, stopped by 'parar' (under the run's token); out of memory it has nothing to
 // say, and the heuristic answers.
-fim_da_busca busca_exata(const grafo_bits& grafo, andamento& relato, const parada* parar, const opcoes_busca& base,
+fim_da_busca busca_exata(const grafo_listas& grafo, andamento& relato, const parada* parar, const opcoes_busca& base,
                          int32_t& menor, int32_t* resultado, estatisticas& contagem, bool& sem_memoria) {
     int32_t n = grafo.n;
     opcoes_busca opcoes = base;
@@ -51,13 +51,13 @@ fim_da_busca busca_exata(const grafo_bits& grafo, andamento& relato, const parad
     }
 }
 
-void comecar_heuristica(heuristica_em_curso& h, const std::vector<std::vector<int32_t>>& vizinhos,
+void comecar_heuristica(heuristica_em_curso& h, const grafo_listas& grafo,
                         const pedido_heuristica& pedido, andamento& relato) {
     try {
         h.fio = std::thread([&] {
             try {
                 std::vector<int32_t> membros;
-                conjunto_heuristico(vizinhos, pedido, membros);
+                conjunto_heuristico(grafo, pedido, membros);
                 propor(relato, membros);
             } catch (const std::bad_alloc&) {
                 // Its sets so far were proposed as they came; the run goes on without it.
@@ -101,9 +101,8 @@ constexpr uint64_t parte_da_heuristica_num = 1, parte_da_heuristica_den = 2;
 constexpr uint64_t maior_trabalho = UINT64_C(1) << 60;
 
 // The heuristic's greedy set and then 'unidades' of its local search, on this thread.
-void heuristica_medida(const std::vector<std::vector<int32_t>>& vizinhos, pedido_heuristica pedido,
-                       uint64_t unidades, andamento& relato) {
-    pedido.passos_maximos = unidades / custo_do_movimento(static_cast<int32_t>(vizinhos.size()));
+void heuristica_medida(const grafo_listas& grafo, pedido_heuristica pedido, uint64_t unidades, andamento& relato) {
+    pedido.passos_maximos = unidades / custo_do_movimento(grafo.n);
     // A count of 0 would be none at all: a token stopped before the first move leaves the greedy set.
     parada nenhum;
     nenhum.acima = pedido.parar;
@@ -111,26 +110,25 @@ void heuristica_medida(const std::vector<std::vector<int32_t>>& vizinhos, pedido
     pedido.parar = &nenhum;
     relato.etapa = fase::heuristica;
     std::vector<int32_t> membros;
-    conjunto_heuristico(vizinhos, pedido, membros);
+    conjunto_heuristico(grafo, pedido, membros);
     propor(relato, membros);
 }
 
 // Under a work budget: the greedy set, the exact search under its share, and if it stops with
 // blocks unsettled (for its budget or its memory, not the deadline's or a signal's stop), the local
 // search for the rest before they take their parts from its best set.
-fim_com_prazo buscar_com_orcamento(const grafo_bits& grafo, const std::vector<std::vector<int32_t>>& vizinhos,
-                                   andamento& relato, double segundos, const opcoes_busca& base, int32_t& menor,
+fim_com_prazo buscar_com_orcamento(const grafo_listas& grafo, andamento& relato, double segundos, const opcoes_busca& base, int32_t& menor,
                                    int32_t* resultado, estatisticas& contagem) {
     uint64_t total = std::min(base.trabalho, maior_trabalho);
     uint64_t reserva = total / parte_da_heuristica_den * parte_da_heuristica_num;
     pedido_heuristica pedido = pedido_para(segundos, base, &relato.parar, relato);
-    heuristica_medida(vizinhos, pedido, 0, relato);
+    heuristica_medida(grafo, pedido, 0, relato);
     parada parar_busca;
     parar_busca.acima = &relato.parar;
     bool feita = false;
     auto local = [&] {
         feita = true;
-        heuristica_medida(vizinhos, pedido, reserva + static_cast<uint64_t>(relato.trabalho_restante.load()),
+        heuristica_medida(grafo, pedido, reserva + static_cast<uint64_t>(relato.trabalho_restante.load()),
                           relato);
     };
     relato.parar_por_trabalho = &parar_busca;
@@ -158,16 +156,15 @@ fim_com_prazo buscar_com_orcamento(const grafo_bits& grafo, const std::vector<st
 
 }  // namespace
 
-fim_com_prazo buscar_com_prazo(const grafo_bits& grafo, andamento& relato, double segundos,
+fim_com_prazo buscar_com_prazo(const grafo_listas& grafo, andamento& relato, double segundos,
                                const opcoes_busca& base, int32_t& menor, int32_t* resultado,
                                estatisticas& contagem) {
     int32_t n = grafo.n;
     // A graph in pieces has no set: the exact search says so at once, and the heuristic must not
     // look for one.
     if (!conexo(grafo)) return {true, 0};
-    std::vector<std::vector<int32_t>> vizinhos = listas_de_vizinhos(grafo);
     if (base.trabalho > 0)
-        return buscar_com_orcamento(grafo, vizinhos, relato, segundos, base, menor, resultado, contagem);
+        return buscar_com_orcamento(grafo, relato, segundos, base, menor, resultado, contagem);
     // Under the run's token, so that a deadline or an interrupt stops it too.
     parada parar_h;
     parar_h.acima = &relato.parar;
@@ -183,7 +180,7 @@ fim_com_prazo buscar_com_prazo(const grafo_bits& grafo, andamento& relato, doubl
             if (h.fio.joinable()) h.fio.join();
         }
     } guarda{h, parar_h};
-    comecar_heuristica(h, vizinhos, pedido, relato);
+    comecar_heuristica(h, grafo, pedido, relato);
     esperar(relato, h, [&] { return !melhor_conhecido(relato).empty(); });
     bool sem_memoria = false;
     fim_da_busca fim = busca_exata(grafo, relato, &relato.parar, base, menor, resultado, contagem, sem_memoria);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "adjacency.h"
 #include "dominante.h"
 #include "run_control.h"
 #include "search_options.h"
@@ -21,6 +22,6 @@ struct fim_com_prazo {
 // work budget, under which the same options give the same result with one thread). Fills
 // 'resultado' (n entries, 1 for a member) and 'menor' with the report, or with the best set found
 // when the exact search could not end; 'contagem' gains what the exact search did.
-fim_com_prazo buscar_com_prazo(const grafo_bits& grafo, andamento& relato, double segundos,
+fim_com_prazo buscar_com_prazo(const grafo_listas& grafo, andamento& relato, double segundos,
                                const opcoes_busca& base, int32_t& menor, int32_t* resultado,
                                estatisticas& contagem);

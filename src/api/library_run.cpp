@@ -37,13 +37,13 @@ void dar_cota(const pedido_de_busca& pedido, cota_de_memoria& cota) {
 }
 
 // The heuristic's first set, for a search stopped before it had one.
-void conjunto_rapido(const grafo_bits& grafo, uint64_t semente, int32_t& menor, int32_t* resultado) {
+void conjunto_rapido(const grafo_listas& grafo, uint64_t semente, int32_t& menor, int32_t* resultado) {
     pedido_heuristica pedido;
     pedido.semente = semente;
     pedido.segundos = segundos_do_conjunto_rapido;
     pedido.passos_maximos = 1;
     std::vector<int32_t> membros;
-    conjunto_heuristico(listas_de_vizinhos(grafo), pedido, membros);
+    conjunto_heuristico(grafo, pedido, membros);
     if (membros.empty()) return;
     menor = static_cast<int32_t>(membros.size());
     std::fill(resultado, resultado + grafo.n, 0);
@@ -51,7 +51,7 @@ void conjunto_rapido(const grafo_bits& grafo, uint64_t semente, int32_t& menor, 
 }
 
 // The search without the deadline's mode, which counts nodes differently.
-void buscar_sem_vigia(const grafo_bits& grafo, andamento& relato, opcoes_busca opcoes, int32_t& menor,
+void buscar_sem_vigia(const grafo_listas& grafo, andamento& relato, opcoes_busca opcoes, int32_t& menor,
                       int32_t* resultado, busca_feita& feita) {
     opcoes.parar = &relato.parar;
     try {
@@ -91,7 +91,7 @@ dominante::situacao situacao_da_busca(const busca_feita& feita) {
 
 double prazo_do_vigia(double tempo) { return tempo > 0 ? std::max(tempo - margem_do_prazo, tempo / 2) : 0; }
 
-busca_feita buscar_conjunto(const grafo_bits& grafo, const pedido_de_busca& pedido, andamento& relato, vigia* olho) {
+busca_feita buscar_conjunto(const grafo_listas& grafo, const pedido_de_busca& pedido, andamento& relato, vigia* olho) {
     int32_t n = grafo.n;
     std::vector<int32_t> resultado(n, 0);
     int32_t menor = n + 1;

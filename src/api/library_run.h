@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "bitset.h"
+#include "adjacency.h"
 #include "dominante/dominante.hpp"
 #include "search_options.h"
 #include "watch.h"
@@ -47,4 +47,4 @@ dominante::situacao situacao_da_busca(const busca_feita& feita);
 // The search of 'grafo' under 'relato', whose token stops it. 'olho' is a watch over 'relato'
 // already started (or null), which is ended here once the search is over; the deadline's mode
 // needs one.
-busca_feita buscar_conjunto(const grafo_bits& grafo, const pedido_de_busca& pedido, andamento& relato, vigia* olho);
+busca_feita buscar_conjunto(const grafo_listas& grafo, const pedido_de_busca& pedido, andamento& relato, vigia* olho);

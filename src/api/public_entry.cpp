@@ -6,7 +6,7 @@
 #include "dominante/dominante.hpp"
 #include "graph_read.h"
 #include "library_run.h"
-#include "resources.h"
+#include "read_text.h"
 
 namespace dominante {
 
@@ -37,21 +37,23 @@ pedido_de_busca pedido_das_opcoes(const opcoes& o) {
     return pedido;
 }
 
-// The bit rows take n^2 / 8 bytes; beyond the memory available the call fails at once rather
-// than leaving the system to fail later, page by page.
-void bits_do_grafo(const grafo& g, grafo_bits& bits) {
+// The adjacency arrays of 'g', each edge checked against its vertices.
+grafo_listas listas_do_grafo(const grafo& g) {
     if (g.n < 0) recusar("ERRO! O número de vértices é inválido!");
-    uint64_t bytes = static_cast<uint64_t>(g.n) * static_cast<uint64_t>(palavras(g.n)) * 8;
-    uint64_t disponivel = memoria_disponivel();
-    if (disponivel > 0 && bytes > disponivel) throw std::bad_alloc();
-    iniciar_grafo_bits(bits, g.n);
+    std::vector<aresta_lida> arestas;
+    arestas.reserve(g.arestas.size());
     for (auto [u, v] : g.arestas) {
         if (u < 0 || v < 0 || u >= g.n || v >= g.n)
             recusar("ERRO! A aresta (" + std::to_string(u) + ", " + std::to_string(v) + ") está fora do grafo!");
-        if (u == v) continue;
-        por(linha(bits, u), v);
-        por(linha(bits, v), u);
+        arestas.push_back({u, v});
     }
+    grafo_lido lido;
+    montar_csr(g.n, arestas, lido);
+    grafo_listas listas;
+    listas.n = lido.n;
+    listas.inicio = std::move(lido.inicio);
+    listas.vizinhos = std::move(lido.vizinhos);
+    return listas;
 }
 
 momento momento_de(const marco& m) { return {m.segundos, m.tamanho, m.limite_inferior}; }
@@ -92,8 +94,7 @@ const char* nome_da_situacao(situacao s) {
 resultado conjunto_dominante_conexo(const grafo& g, const opcoes& o) {
     auto inicio = relogio::now();
     pedido_de_busca pedido = pedido_das_opcoes(o);
-    grafo_bits bits;
-    bits_do_grafo(g, bits);
+    grafo_listas listas = listas_do_grafo(g);
     andamento relato;
     relato.inicio = inicio;
     vigia olho{relato, inicio, prazo_do_vigia(o.tempo), o.parar};
@@ -105,7 +106,7 @@ resultado conjunto_dominante_conexo(const grafo& g, const opcoes& o) {
         vigia& v;
         ~parar_ao_sair() { encerrar_vigia(v); }
     } guarda{olho};
-    busca_feita feita = buscar_conjunto(bits, pedido, relato, vigiado ? &olho : nullptr);
+    busca_feita feita = buscar_conjunto(listas, pedido, relato, vigiado ? &olho : nullptr);
     if (feita.sem_conjunto && feita.sem_memoria) throw std::bad_alloc();
     // Any graph of one piece has a connected dominating set, so nothing recorded means several.
     if (feita.sem_conjunto) recusar("ERRO! O grafo não é conexo!");

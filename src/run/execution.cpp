@@ -16,7 +16,6 @@
 #include "json_report.h"
 #include "library_run.h"
 #include "progress.h"
-#include "resources.h"
 #include "statuses.h"
 #include "stops.h"
 
@@ -57,7 +56,7 @@ const char* recusa(leitura situacao) {
     }
 }
 
-void carregar_matriz(const std::string& arquivo, grafo_bits& grafo, leitura& situacao, bool& sobra) {
+void ler_matriz(const std::string& arquivo, grafo_bits& grafo, leitura& situacao, bool& sobra) {
     sobra = false;
     if (arquivo == "-") {
         ler_grafo_vendo_o_resto(stdin, grafo, situacao, ao_ler::calar, sobra);
@@ -70,17 +69,15 @@ void carregar_matriz(const std::string& arquivo, grafo_bits& grafo, leitura& sit
     if (aberto != nullptr) ler_grafo_vendo_o_resto(aberto, grafo, situacao, ao_ler::calar, sobra);
 }
 
-// The bit rows take n^2 / 8 bytes; beyond the memory available the run ends as out of memory
-// rather than leaving the system to fail later, page by page.
-void bits_do_lido(const grafo_lido& lido, grafo_bits& grafo) {
-    uint64_t bytes = static_cast<uint64_t>(lido.n) * static_cast<uint64_t>(palavras(lido.n)) * 8;
-    uint64_t disponivel = memoria_disponivel();
-    if (disponivel > 0 && bytes > disponivel) throw std::bad_alloc();
-    grafo_bits_do_lido(lido, grafo);
+// The matrix's reader keeps bit rows, which the search takes as lists.
+void carregar_matriz(const std::string& arquivo, grafo_listas& grafo, leitura& situacao, bool& sobra) {
+    grafo_bits bits;
+    ler_matriz(arquivo, bits, situacao, sobra);
+    grafo = listas_de(bits);
 }
 
 // The graph in the format chosen; false with the status of the refusal, its message written.
-bool carregar(const linha_de_comando& linha, grafo_bits& grafo, nomes_da_entrada& nomes, int& status) {
+bool carregar(const linha_de_comando& linha, grafo_listas& grafo, nomes_da_entrada& nomes, int& status) {
     formato_de_grafo formato = linha.formato_dado ? linha.formato : formato_pela_extensao(linha.arquivo);
     bool sobra = false;
     if (formato == formato_de_grafo::matriz) {
@@ -99,9 +96,9 @@ bool carregar(const linha_de_comando& linha, grafo_bits& grafo, nomes_da_entrada
         status = falhar(erro, saida_erro, linha.saida);
         return false;
     }
-    bits_do_lido(nomes.rotulos, grafo);
-    std::vector<int64_t>().swap(nomes.rotulos.inicio);
-    std::vector<int32_t>().swap(nomes.rotulos.vizinhos);
+    grafo.n = nomes.rotulos.n;
+    grafo.inicio = std::move(nomes.rotulos.inicio);
+    grafo.vizinhos = std::move(nomes.rotulos.vizinhos);
     return true;
 }
 
@@ -142,13 +139,9 @@ pedido_de_busca pedido_da_linha(const linha_de_comando& linha, bool vigiado) {
     return pedido;
 }
 
-int64_t arestas(const grafo_bits& grafo) {
-    int64_t pontas = 0;
-    for (int32_t v = 0; v < grafo.n; v++) pontas += contar(linha(grafo, v), grafo.w);
-    return pontas / 2;
-}
+int64_t arestas(const grafo_listas& grafo) { return static_cast<int64_t>(grafo.vizinhos.size()) / 2; }
 
-void escrever_json(const busca_feita& feita, const grafo_bits& grafo, const nomes_da_entrada& nomes,
+void escrever_json(const busca_feita& feita, const grafo_listas& grafo, const nomes_da_entrada& nomes,
                    andamento& relato) {
     double segundos = desde(relato.inicio);
     escrever_relatorio_json({rotulos_json(feita.membros, nomes.da_matriz, nomes.rotulos), feita,
@@ -158,7 +151,7 @@ void escrever_json(const busca_feita& feita, const grafo_bits& grafo, const nome
 
 // The report of the search, or the message of a graph that has no set, and the warning of a
 // search stopped early.
-int relatar(const busca_feita& feita, const grafo_bits& grafo, const nomes_da_entrada& nomes, andamento& relato,
+int relatar(const busca_feita& feita, const grafo_listas& grafo, const nomes_da_entrada& nomes, andamento& relato,
             formato_da_saida saida) {
     int32_t n = grafo.n;
     if (feita.sem_conjunto && feita.sem_memoria) return falhar("ERRO! Memória insuficiente!", saida_erro, saida);
@@ -177,7 +170,7 @@ int relatar(const busca_feita& feita, const grafo_bits& grafo, const nomes_da_en
 }
 
 // The search, watched when the run has a deadline or shows its progress, and its report.
-int buscar(const linha_de_comando& linha, const grafo_bits& grafo, const nomes_da_entrada& nomes, vigia* olho,
+int buscar(const linha_de_comando& linha, const grafo_listas& grafo, const nomes_da_entrada& nomes, vigia* olho,
            linha_de_progresso& progresso, double segundos_de_leitura) {
     busca_feita feita = buscar_conjunto(grafo, pedido_da_linha(linha, olho != nullptr), progresso.relato, olho);
     apagar_progresso(progresso);
@@ -220,7 +213,7 @@ int executar(const linha_de_comando& linha) {
             apagar_progresso(p);
         }
     } guarda{olho, progresso};
-    grafo_bits grafo;
+    grafo_listas grafo;
     nomes_da_entrada nomes;
     int status = saida_ok;
     bool lido;

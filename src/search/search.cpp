@@ -16,10 +16,10 @@
 
 namespace {
 
-void montar_vizinhos(int32_t n, const grafo_bits& grafo, busca& s) {
+void montar_vizinhos(int32_t n, const grafo_listas& grafo, busca& s) {
     s.grafo = grafo;
     s.grau.assign(n, 0);
-    for (int32_t i = 0; i < n; i++) s.grau[i] = contar(linha(s.grafo, i), s.grafo.w);
+    for (int32_t i = 0; i < n; i++) s.grau[i] = grau_de(s.grafo, i);
 }
 
 // Records 'membros' (a set over the whole graph) as the answer.
@@ -117,10 +117,15 @@ void dominacao(int32_t n, const grafo_bits& grafo, int32_t& menor, int32_t* resu
     estatisticas contagem;
     opcoes_busca opcoes;
     opcoes.nucleos = static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
-    dominacao_com(n, grafo, opcoes, menor, resultado, contagem);
+    dominacao_com(n, listas_de(grafo), opcoes, menor, resultado, contagem);
 }
 
 fim_da_busca dominacao_com(int32_t n, const grafo_bits& grafo, const opcoes_busca& opcoes, int32_t& menor,
+                           int32_t* resultado, estatisticas& contagem) {
+    return dominacao_com(n, listas_de(grafo), opcoes, menor, resultado, contagem);
+}
+
+fim_da_busca dominacao_com(int32_t n, const grafo_listas& grafo, const opcoes_busca& opcoes, int32_t& menor,
                            int32_t* resultado, estatisticas& contagem) {
     if (n == 0) return {};
     busca s{.opcoes = opcoes};
@@ -142,7 +147,7 @@ fim_da_busca dominacao_com(int32_t n, const grafo_bits& grafo, const opcoes_busc
         equipe& trabalho;
         ~encerrar_ao_sair() { encerrar_equipe(trabalho); }
     } guarda{s.trabalho};
-    preparar_blocos(s);
+    if (!preparar_blocos(s)) return {.completa = false, .limite_inferior = 0, .motivos = motivos_do_fim(s)};
     fim_da_busca fim = algum_sem_prova(s) ? responder_em_parte(s, resultado, menor) : responder(s, resultado, menor);
     somar(contagem, s.contagem);
     return fim;
