@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+#include "library_run.h"
+
 const char* const versao_do_dominante = "dominante 1.1\n";
 
 const char* const dica_de_uso = "Use 'dominante --help' para ver as opções.\n";

@@ -25,9 +25,6 @@ struct linha_de_comando {
     bool versao = false;
 };
 
-// More threads than this are a typing error rather than a machine.
-constexpr int32_t maximo_de_nucleos = 1024;
-
 // The usage text of --help, and the line printed after a wrong command line.
 extern const char* const uso_do_dominante;
 extern const char* const dica_de_uso;

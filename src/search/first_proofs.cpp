@@ -183,7 +183,7 @@ std::vector<char> conjunto_conhecido(busca& s) {
 void anunciar_limite(busca& s, int32_t b, int32_t minimo) {
     guarda_de_trava guarda(s.trava_do_limite);
     s.minimo[b] = std::max(s.minimo[b], minimo);
-    if (s.opcoes.relato) s.opcoes.relato->limite_inferior = tamanho_global(s.blocos, s.corte, s.minimo);
+    if (s.opcoes.relato) dar_limite(*s.opcoes.relato, tamanho_global(s.blocos, s.corte, s.minimo));
 }
 
 int32_t limite_global(busca& s) {

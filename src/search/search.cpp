@@ -88,7 +88,7 @@ fim_da_busca responder(busca& s, int32_t* resultado, int32_t& menor) {
     fim_da_busca fim{.completa = true, .limite_inferior = tamanho};
     if (s.opcoes.relato) {
         s.opcoes.relato->etapa = fase::reconstrucao;
-        s.opcoes.relato->limite_inferior = tamanho;
+        dar_limite(*s.opcoes.relato, tamanho);
     }
     menor = tamanho;
     if (reconstruir_ou_desistir(s, resultado, menor)) return fim;
