@@ -34,6 +34,15 @@ def verificar(G, r):
         assert r.limite_inferior == r.tamanho
 
 
+def verificar_historico(r):
+    """The moments go forward in time, the size down and the bound up, to the result's own."""
+    segundos, tamanhos, limites = zip(*r.historico)
+    assert all(isinstance(s, float) for s in segundos) and list(segundos) == sorted(segundos)
+    tamanhos = [t for t in tamanhos if t > 0]
+    assert tamanhos == sorted(tamanhos, reverse=True) and list(limites) == sorted(limites)
+    assert r.historico[-1][1:] == (r.tamanho, r.limite_inferior)
+
+
 def programa(G, pasta):
     """The command-line program's set for G, numbered by the order of G.nodes, in G's labels."""
     nos = list(G.nodes)

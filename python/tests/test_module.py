@@ -58,9 +58,8 @@ def test_petersen():
     r = dominante.conjunto_dominante_conexo(nx.petersen_graph())
     assert (r.conjunto, r.tamanho, r.limite_inferior, r.otimo, r.situacao) == ([0, 1, 2, 6], 4, 4, True, "otimo")
     assert "conjunto=[0, 1, 2, 6]" in repr(r) and "otimo=True" in repr(r)
-    assert all(isinstance(k, str) and isinstance(v, int) for k, v in r.estatisticas.items())
-    for segundos, tamanho, limite in r.historico:
-        assert isinstance(segundos, float) and 0 <= limite <= 4 <= tamanho or tamanho == 0
+    assert r.estatisticas and all(isinstance(k, str) and isinstance(v, int) for k, v in r.estatisticas.items())
+    grafos.verificar_historico(r)
 
 
 def test_os_rotulos_seguem_os_nos():
@@ -82,15 +81,18 @@ def test_a_ordem_dos_nos_desempata():
     assert r.conjunto != dominante.conjunto_dominante_conexo(nx.cycle_graph(6)).conjunto
 
 
-@pytest.mark.parametrize("nome", ["petersen", "geometrico", "ciclo_salteado", "gnp", "escada"])
+PROGRAMA = {
+    "petersen": nx.petersen_graph(),
+    "geometrico": grafos.geometrico(80, 0.2, 7),
+    "ciclo_salteado": nx.Graph([(3 * u % 10, 3 * v % 10) for u, v in nx.cycle_graph(10).edges]),
+    "gnp": grafos.maior_pedaco(nx.gnp_random_graph(40, 0.12, seed=5)),
+    "escada": nx.relabel_nodes(nx.ladder_graph(8), str),
+}
+
+
+@pytest.mark.parametrize("nome", PROGRAMA)
 def test_igual_ao_programa(nome, tmp_path):
-    G = {
-        "petersen": nx.petersen_graph(),
-        "geometrico": grafos.geometrico(80, 0.2, 7),
-        "ciclo_salteado": nx.Graph([(3 * u % 10, 3 * v % 10) for u, v in nx.cycle_graph(10).edges]),
-        "gnp": grafos.maior_pedaco(nx.gnp_random_graph(40, 0.12, seed=5)),
-        "escada": nx.relabel_nodes(nx.ladder_graph(8), str),
-    }[nome]
+    G = PROGRAMA[nome]
     assert dominante.conjunto_dominante_conexo(G, nucleos=2).conjunto == grafos.programa(G, tmp_path)
 
 

@@ -20,7 +20,7 @@ def test_prazo_em_grafo_grande():
     r = dominante.conjunto_dominante_conexo(G, tempo=2, nucleos=2)
     grafos.verificar(G, r)
     assert r.situacao in ("tempo", "otimo")
-    assert r.historico and r.historico[-1][1] == r.tamanho
+    grafos.verificar_historico(r)
 
 
 def test_outra_thread_corre_durante_a_busca():
