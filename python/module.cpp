@@ -23,7 +23,13 @@ std::future<dominante::resultado> comecar(const dominante::grafo& g, const domin
     sigaddset(&sinais, SIGINT);
     sigaddset(&sinais, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &sinais, &antes);
-    auto busca = std::async(std::launch::async, [&g, &o] { return dominante::conjunto_dominante_conexo(g, o); });
+    std::future<dominante::resultado> busca;
+    try {
+        busca = std::async(std::launch::async, [&g, &o] { return dominante::conjunto_dominante_conexo(g, o); });
+    } catch (...) {
+        pthread_sigmask(SIG_SETMASK, &antes, nullptr);
+        throw;
+    }
     pthread_sigmask(SIG_SETMASK, &antes, nullptr);
     return busca;
 }

@@ -10,7 +10,6 @@
 # program's own numbers do; the extension _dominante runs the search on those numbers.
 
 import dataclasses
-import math
 import numbers
 
 from . import _dominante
@@ -57,8 +56,8 @@ def _tempo(valor):
         return 0.0
     if isinstance(valor, bool) or not isinstance(valor, numbers.Real):
         raise TypeError(f"tempo must be a number of seconds or None, not {type(valor).__name__}")
-    if not (math.isfinite(valor) and valor > 0):
-        raise ValueError(f"tempo must be a finite number of seconds above 0 (None: no deadline), not {valor}")
+    if not 0 < valor <= 1e9:
+        raise ValueError(f"tempo must be above 0 and up to 1e9 seconds (None: no deadline), not {valor}")
     return float(valor)
 
 
@@ -105,7 +104,7 @@ def conjunto_dominante_conexo(G, tempo=None, nucleos=None, memoria=None, semente
     """
     tempo = _tempo(tempo)
     nucleos = _opcional("nucleos", nucleos, 1, 1024)
-    memoria = _opcional("memoria", memoria, 1, 2**44)
+    memoria = _opcional("memoria", memoria, 1, 2**40)
     semente = _inteiro("semente", semente, 0, 2**64 - 1)
     trabalho = _opcional("trabalho", trabalho, 1, 2**64 - 1)
     nos, arestas = _numerar(G)
