@@ -89,6 +89,11 @@ const caso_linha casos[] = {
      uso_errado("valor inv\xc3\xa1lido '2' para --cobertura: use 0 ou 1"), 64},
     {"limite_fora_da_faixa", "--maior-saco=17", "",
      uso_errado("valor inv\xc3\xa1lido '17' para --maior-saco: use um inteiro de 1 a 16"), 64},
+    // The text report is the default; another form of output is a usage error.
+    {"saida_em_texto", "--saida=texto g.txt", relatorio_do_ciclo, "", 0},
+    {"saida_desconhecida", "--saida=xml", "",
+     uso_errado("sa\xc3\xad" "da inv\xc3\xa1lida 'xml' em --saida: use texto|json"), 64},
+    {"saida_sem_valor", "--saida", "", uso_errado("a op\xc3\xa7\xc3\xa3o '--saida' precisa de um valor"), 64},
     {"limite_sem_valor", "--maximo-de-entradas", "",
      uso_errado("a op\xc3\xa7\xc3\xa3o '--maximo-de-entradas' precisa de um valor"), 64},
 };
@@ -119,7 +124,7 @@ TEST(LinhaDeComando, AjudaListaCadaOpcao) {
         EXPECT_TRUE(feita.saida.starts_with("uso: dominante [OP\xc3\x87\xc3\x95" "ES] [ARQUIVO]\n"));
         for (const char* opcao : {"--tempo=S", "--nucleos=N", "--progresso", "--sem-progresso", "--memoria=MiB",
                                   "--estatisticas", "--cobertura=0|1", "--maximo-de-entradas=N", "--help", "--version",
-                                  "--formato=F", "arestas", "dimacs", "metis", "mtx", "graph6", "matpower",
+                                  "--formato=F", "--saida=texto|json", "arestas", "dimacs", "metis", "mtx", "graph6", "matpower",
                                   "4 parada antes de o grafo\nser lido", "70 falha interna"})
             EXPECT_NE(feita.saida.find(opcao), std::string::npos) << opcao;
     }
@@ -135,7 +140,7 @@ TEST(LinhaDeComando, ManualTemCadaOpcaoEMensagem) {
                               "ERRO! O arquivo n\xc3\xa3o foi aberto!", "ERRO! O grafo n\xc3\xa3o \xc3\xa9 conexo!",
                               "AVISO! Tempo esgotado", "AVISO! Interrompido", "AVISO! Mem\xc3\xb3ria insuficiente:",
                               "--memoria=MiB", "--estatisticas", "--maximo-de-entradas=N", "nucleos", "(status 4)",
-                              "(status 64)", "(status 70)", "ERRO! Falha interna", "--formato=F", "matpower",
+                              "(status 64)", "(status 70)", "ERRO! Falha interna", "--formato=F", "matpower", "--saida=texto|json",
                               "AVISO! H\xc3\xa1 texto depois do tri\xc3\xa2ngulo"})
         EXPECT_NE(manual.saida.find(texto), std::string::npos) << texto;
 #endif

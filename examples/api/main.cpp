@@ -1,6 +1,8 @@
 // relatorio ARQUIVO [FORMATO]: the report that dominante prints on standard output for a graph
 // file, made with the installed library.
 #include <cstdio>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,15 +37,19 @@ int main(int argc, char** argv) {
         puts(erro.c_str());
         return 1;
     }
+    std::string linhas(da_matriz(nome, formato) ? grafo.n : 0, '\n');
     try {
         dominante::resultado r = dominante::conjunto_dominante_conexo(grafo);
-        if (da_matriz(nome, formato)) printf("%s", std::string(grafo.n, '\n').c_str());
-        fputs("Conjunto Dominante = [ ", stdout);
+        fputs((linhas + "Conjunto Dominante = [ ").c_str(), stdout);
         for (int32_t v : r.conjunto) printf("%s ", rotulos[v].c_str());
         puts("]");
-    } catch (const std::exception& e) {
-        puts(e.what());
+        return 0;
+    } catch (const std::bad_alloc&) {
+        puts("ERRO! Memória insuficiente!");
         return 1;
+    } catch (const std::invalid_argument& e) {
+        // The graph is read whole and the options are the defaults: it is in pieces.
+        fputs((linhas + e.what() + '\n').c_str(), stdout);
+        return 2;
     }
-    return 0;
 }

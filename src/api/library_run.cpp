@@ -79,6 +79,15 @@ void marcar_o_fim(andamento& relato, const busca_feita& feita) {
 
 }  // namespace
 
+dominante::situacao situacao_da_busca(const busca_feita& feita) {
+    using dominante::situacao;
+    if (feita.exata) return situacao::otimo;
+    if (feita.sem_memoria || (feita.motivos & por_memoria)) return situacao::memoria;
+    if (feita.motivos & por_interrupcao) return situacao::interrompido;
+    if (feita.motivos & por_trabalho) return situacao::trabalho;
+    return situacao::tempo;
+}
+
 double prazo_do_vigia(double tempo) { return tempo > 0 ? std::max(tempo - margem_do_prazo, tempo / 2) : 0; }
 
 busca_feita buscar_conjunto(const grafo_bits& grafo, const pedido_de_busca& pedido, andamento& relato, vigia* olho) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bitset.h"
+#include "dominante/dominante.hpp"
 #include "search_options.h"
 #include "watch.h"
 
@@ -39,6 +40,9 @@ constexpr int32_t maximo_de_nucleos = 1024;
 // When the watch gives the order to stop for a deadline of 'tempo' seconds: a little before it,
 // so that the search can end and the report be written within it.
 double prazo_do_vigia(double tempo);
+
+// How the run ended, by its reasons to stop.
+dominante::situacao situacao_da_busca(const busca_feita& feita);
 
 // The search of 'grafo' under 'relato', whose token stops it. 'olho' is a watch over 'relato'
 // already started (or null), which is ended here once the search is over; the deadline's mode

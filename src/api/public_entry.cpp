@@ -54,14 +54,6 @@ void bits_do_grafo(const grafo& g, grafo_bits& bits) {
     }
 }
 
-situacao situacao_de(const busca_feita& feita) {
-    if (feita.exata) return situacao::otimo;
-    if (feita.sem_memoria || (feita.motivos & por_memoria)) return situacao::memoria;
-    if (feita.motivos & por_interrupcao) return situacao::interrompido;
-    if (feita.motivos & por_trabalho) return situacao::trabalho;
-    return situacao::tempo;
-}
-
 momento momento_de(const marco& m) { return {m.segundos, m.tamanho, m.limite_inferior}; }
 
 std::vector<std::pair<std::string, uint64_t>> contadores(const estatisticas& e) {
@@ -78,7 +70,7 @@ resultado resultado_de(const busca_feita& feita, andamento& relato) {
     r.tamanho = static_cast<int32_t>(feita.membros.size());
     r.otimo = feita.exata;
     r.limite_inferior = feita.exata ? r.tamanho : feita.limite_inferior;
-    r.fim = situacao_de(feita);
+    r.fim = situacao_da_busca(feita);
     for (const marco& m : marcos_desde(relato, 0)) r.historico.push_back(momento_de(m));
     r.estatisticas = contadores(feita.contagem);
     return r;

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "library_run.h"
@@ -41,6 +42,13 @@ const char* const uso_do_dominante =
     "                    núcleo que o processo pode usar); a resposta é a mesma com qualquer número\n"
     "  --memoria=MiB     a memória que a busca pode tomar (o padrão: 3/4 da disponível)\n"
     "  --estatisticas    escreve as contagens da busca na saída de erros, no fim\n"
+    "  --saida=texto|json  o relatório como acima (texto, o padrão) ou como um objeto JSON\n"
+    "                    numa linha: conjunto (os rótulos, números quando o arquivo os tem\n"
+    "                    por números), tamanho, limite_inferior, situacao (otimo, tempo,\n"
+    "                    trabalho, interrompido, memoria), segundos, vertices, arestas,\n"
+    "                    nucleos, estatisticas e historico ([segundos, tamanho, limite] a cada\n"
+    "                    queda do tamanho ou subida do limite); uma falha dá {\"erro\": MENSAGEM}\n"
+    "                    com o mesmo status; avisos seguem na saída de erros\n"
     "  -h, --help        mostra este texto\n"
     "  --version         mostra a versão\n"
     "\n"
@@ -84,6 +92,7 @@ enum opcao_longa {
     opcao_versao,
     opcao_memoria,
     opcao_estatisticas,
+    opcao_saida,
     opcao_ajuste = 2000
 };
 
@@ -100,6 +109,7 @@ std::vector<option> opcoes_longas() {
                                   {"sem-progresso", no_argument, nullptr, opcao_sem_progresso},
                                   {"memoria", required_argument, nullptr, opcao_memoria},
                                   {"estatisticas", no_argument, nullptr, opcao_estatisticas},
+                                  {"saida", required_argument, nullptr, opcao_saida},
                                   {"help", no_argument, nullptr, 'h'},
                                   {"version", no_argument, nullptr, opcao_versao}};
     for (size_t i = 0; i < ajustes().size(); i++)
@@ -126,6 +136,16 @@ std::string recusada(char** argv) {
     return "opção desconhecida '" + escrita(argv, optind - 1) + "'";
 }
 
+bool ler_saida(const char* texto, formato_da_saida& saida, std::string& erro) {
+    std::string_view nome = texto;
+    if (nome == "texto" || nome == "json") {
+        saida = nome == "json" ? formato_da_saida::json : formato_da_saida::texto;
+        return true;
+    }
+    erro = "saída inválida '" + std::string(texto) + "' em --saida: use texto|json";
+    return false;
+}
+
 bool ler_opcao(int c, char** argv, linha_de_comando& linha, std::string& erro) {
     switch (c) {
         case 't':
@@ -150,6 +170,7 @@ bool ler_opcao(int c, char** argv, linha_de_comando& linha, std::string& erro) {
         case opcao_progresso: linha.andamento = progresso::sempre; return true;
         case opcao_sem_progresso: linha.andamento = progresso::nunca; return true;
         case opcao_estatisticas: linha.estatisticas = true; return true;
+        case opcao_saida: return ler_saida(optarg, linha.saida, erro);
         case 'h': linha.ajuda = true; return true;
         case opcao_versao: linha.versao = true; return true;
         case ':': erro = "a opção '" + escrita(argv, optind - 1) + "' precisa de um valor"; return false;

@@ -13,6 +13,7 @@
 
 #include "graph_input.h"
 #include "graph_read.h"
+#include "json_report.h"
 #include "library_run.h"
 #include "progress.h"
 #include "resources.h"
@@ -21,8 +22,10 @@
 
 namespace {
 
-int falhar(const char* mensagem, int status) {
-    puts(mensagem);
+// A failure's message on standard output, alone or as a JSON object's "erro".
+int falhar(const std::string& mensagem, int status, formato_da_saida saida) {
+    if (saida == formato_da_saida::json) escrever_erro_json(mensagem);
+    else puts(mensagem.c_str());
     return status;
 }
 
@@ -46,11 +49,11 @@ void escrever_relatorio(int32_t n, const std::vector<int32_t>& membros, const no
     puts("]");
 }
 
-int recusar(leitura situacao) {
+const char* recusa(leitura situacao) {
     switch (situacao) {
-        case leitura::nao_aberto: return falhar("ERRO! O arquivo não foi aberto!", saida_erro);
-        case leitura::vertices_invalidos: return falhar("ERRO! O número de vértices é inválido!", saida_erro);
-        default: return falhar("ERRO! A matriz de adjacência é inválida!", saida_erro);
+        case leitura::nao_aberto: return "ERRO! O arquivo não foi aberto!";
+        case leitura::vertices_invalidos: return "ERRO! O número de vértices é inválido!";
+        default: return "ERRO! A matriz de adjacência é inválida!";
     }
 }
 
@@ -83,7 +86,7 @@ bool carregar(const linha_de_comando& linha, grafo_bits& grafo, nomes_da_entrada
     if (formato == formato_de_grafo::matriz) {
         leitura situacao;
         carregar_matriz(linha.arquivo, grafo, situacao, sobra);
-        if (situacao != leitura::ok) status = recusar(situacao);
+        if (situacao != leitura::ok) status = falhar(recusa(situacao), saida_erro, linha.saida);
         if (sobra)
             fputs("AVISO! Há texto depois do triângulo da matriz; se o arquivo está em outro formato, use "
                   "--formato=NOME.\n",
@@ -93,8 +96,7 @@ bool carregar(const linha_de_comando& linha, grafo_bits& grafo, nomes_da_entrada
     nomes.da_matriz = false;
     std::string erro;
     if (!ler_grafo_no_formato(linha.arquivo.c_str(), formato, nomes.rotulos, erro, sobra)) {
-        fputs((erro + '\n').c_str(), stdout);
-        status = saida_erro;
+        status = falhar(erro, saida_erro, linha.saida);
         return false;
     }
     bits_do_lido(nomes.rotulos, grafo);
@@ -139,16 +141,33 @@ pedido_de_busca pedido_da_linha(const linha_de_comando& linha, bool vigiado) {
     return pedido;
 }
 
+int64_t arestas(const grafo_bits& grafo) {
+    int64_t pontas = 0;
+    for (int32_t v = 0; v < grafo.n; v++) pontas += contar(linha(grafo, v), grafo.w);
+    return pontas / 2;
+}
+
+void escrever_json(const busca_feita& feita, const grafo_bits& grafo, const nomes_da_entrada& nomes,
+                   andamento& relato) {
+    double segundos = desde(relato.inicio);
+    escrever_relatorio_json({rotulos_json(feita.membros, nomes.da_matriz, nomes.rotulos), feita,
+                             dominante::nome_da_situacao(situacao_da_busca(feita)), segundos, grafo.n,
+                             arestas(grafo), marcos_desde(relato, 0)});
+}
+
 // The report of the search, or the message of a graph that has no set, and the warning of a
 // search stopped early.
-int relatar(const busca_feita& feita, int32_t n, const nomes_da_entrada& nomes) {
-    if (feita.sem_conjunto && feita.sem_memoria) return falhar("ERRO! Memória insuficiente!", saida_erro);
+int relatar(const busca_feita& feita, const grafo_bits& grafo, const nomes_da_entrada& nomes, andamento& relato,
+            formato_da_saida saida) {
+    int32_t n = grafo.n;
+    if (feita.sem_conjunto && feita.sem_memoria) return falhar("ERRO! Memória insuficiente!", saida_erro, saida);
     if (feita.sem_conjunto) {
         // Any graph of one piece has a connected dominating set, so nothing recorded means several.
-        if (nomes.da_matriz) escrever_linhas(n);
-        return falhar("ERRO! O grafo não é conexo!", saida_desconexo);
+        if (nomes.da_matriz && saida == formato_da_saida::texto) escrever_linhas(n);
+        return falhar("ERRO! O grafo não é conexo!", saida_desconexo, saida);
     }
-    escrever_relatorio(n, feita.membros, nomes);
+    if (saida == formato_da_saida::json) escrever_json(feita, grafo, nomes, relato);
+    else escrever_relatorio(n, feita.membros, nomes);
     if (feita.exata) return saida_ok;
     fflush(stdout);
     int32_t menor = static_cast<int32_t>(feita.membros.size());
@@ -161,7 +180,7 @@ int buscar(const linha_de_comando& linha, const grafo_bits& grafo, const nomes_d
            linha_de_progresso& progresso, double segundos_de_leitura) {
     busca_feita feita = buscar_conjunto(grafo, pedido_da_linha(linha, olho != nullptr), progresso.relato, olho);
     apagar_progresso(progresso);
-    int status = relatar(feita, grafo.n, nomes);
+    int status = relatar(feita, grafo, nomes, progresso.relato, linha.saida);
     if (linha.estatisticas) {
         fflush(stdout);
         escrever_estatisticas_da_execucao(feita.contagem, feita.nucleos, segundos_de_leitura,
