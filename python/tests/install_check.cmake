@@ -1,5 +1,6 @@
 # Installs the build folder ARVORE into a fresh prefix PREFIXO, then imports the package from the
-# prefix's folder PASTA with PYTHON alone on its path, and solves the Petersen graph.
+# prefix's folder PASTA with PYTHON alone on its path, and solves the Petersen graph; PRECARGA is
+# the sanitizer's runtime that Python loads first, if any.
 file(REMOVE_RECURSE ${PREFIXO})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${ARVORE} --prefix ${PREFIXO}
                 RESULT_VARIABLE falhou OUTPUT_QUIET)
@@ -16,7 +17,7 @@ r = dominante.conjunto_dominante_conexo(nx.petersen_graph(), nucleos=2)
 assert (r.conjunto, r.otimo, r.limite_inferior) == ([0, 1, 2, 6], True, 4), r
 print(r)
 ]=])
-execute_process(COMMAND ${CMAKE_COMMAND} -E env PYTHONPATH=${PREFIXO}/${PASTA} ${PYTHON} -c "${programa}" ${PREFIXO}
+execute_process(COMMAND ${CMAKE_COMMAND} -E env PYTHONPATH=${PREFIXO}/${PASTA} LD_PRELOAD=${PRECARGA} ${PYTHON} -c "${programa}" ${PREFIXO}
                 WORKING_DIRECTORY ${PREFIXO} RESULT_VARIABLE falhou)
 if(falhou)
   message(FATAL_ERROR "the installed package did not solve the Petersen graph: ${falhou}")
