@@ -39,6 +39,22 @@ def test_outra_thread_corre_durante_a_busca():
     assert aqui < voltou[0]
 
 
+def test_chamadas_simultaneas():
+    # Calls from several threads at once, which the released GIL allows, each get their own answer.
+    grafos_ = [nx.petersen_graph(), grafos.geometrico(80, 0.2, 7)]
+    esperados = [dominante.conjunto_dominante_conexo(G, nucleos=2).conjunto for G in grafos_]
+    achados = [[] for _ in range(4)]
+    def buscar(i):
+        for _ in range(5):
+            achados[i].append(dominante.conjunto_dominante_conexo(grafos_[i % 2], nucleos=2).conjunto)
+    threads = [threading.Thread(target=buscar, args=(i,)) for i in range(4)]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    assert achados == [[esperados[i % 2]] * 5 for i in range(4)]
+
+
 FILHO = """
 import sys, time
 sys.path.insert(0, sys.argv[1])
