@@ -45,8 +45,10 @@ bool perguntar(busca& s, int32_t membro, const std::vector<int32_t>& excluidos, 
         for (int32_t v : excluidos)
             if (s.bloco_de[v] == b) por(pedido.fora.data(), s.local[v]);
         a.contagem.perguntas++;
+        uint64_t antes = a.contagem.nos_da_busca;
         resposta r = resolver_bloco(s.solucionadores[b], s.blocos[b], {pedido, s.otimo[b], procura::qualquer},
                                     s.opcoes, a.contagem, &s.trabalho, parar);
+        a.contagem.nos_da_reconstrucao += a.contagem.nos_da_busca - antes;
         if (r.fim != desfecho::achou) return false;
         a.partes[t] = std::move(r.parte);
     }
