@@ -58,8 +58,12 @@ def degraus(pontos, fim):
 
 
 def desenhar(paineis, saida, tempo):
-    figura, eixos = plt.subplots(1, len(paineis), figsize=(4.2 * len(paineis), 3.4), squeeze=False)
-    for eixo, (nome, resultado) in zip(eixos[0], paineis):
+    colunas = min(3, len(paineis))
+    linhas = (len(paineis) + colunas - 1) // colunas
+    figura, eixos = plt.subplots(linhas, colunas, figsize=(4.4 * colunas, 3.3 * linhas), squeeze=False)
+    for eixo in eixos.flat[len(paineis):]:
+        eixo.set_visible(False)
+    for eixo, (nome, resultado) in zip(eixos.flat, paineis):
         historico = resultado["historico"]
         fim = max(resultado["segundos"], 1e-3)
         xs, ys = degraus([(s, k) for s, k, _ in historico], fim)
@@ -68,10 +72,13 @@ def desenhar(paineis, saida, tempo):
         eixo.step(xs, ys, where="post", label="proven bound L")
         eixo.set_xscale("log")
         eixo.set_xlim(1e-3, tempo)
+        # The first bounds of a large graph are far below; what matters is where the two meet.
+        perto = min(resultado["limite_inferior"], resultado["tamanho"])
+        eixo.set_ylim(bottom=max(0, perto - 0.15 * resultado["tamanho"] - 1))
         eixo.set_title(f"{nome} ({resultado['vertices']} vertices)", fontsize=9)
         eixo.set_xlabel("seconds")
+        eixo.set_ylabel("vertices")
         eixo.grid(True, which="both", alpha=0.3)
-    eixos[0][0].set_ylabel("vertices")
     eixos[0][0].legend(fontsize=8)
     figura.tight_layout()
     figura.savefig(saida, dpi=110)
@@ -96,6 +103,9 @@ def main():
         print(f"{nome}: K {resultado['tamanho']} L {resultado['limite_inferior']} {resultado['situacao']}")
         paineis.append((nome, resultado))
     desenhar(paineis, args.saida, args.tempo)
+    # The runs beside the picture, so that it can be read as numbers too.
+    with open(os.path.splitext(args.saida)[0] + ".json", "w") as saida:
+        json.dump({nome: r["historico"] for nome, r in paineis}, saida)
 
 
 if __name__ == "__main__":

@@ -220,19 +220,6 @@ TEST(Heuristica, SemMemoriaDevolveOUltimoConjuntoAchado) {
     }
 }
 
-TEST(Heuristica, ParadaPedidaAindaDaUmConjuntoValido) {
-    std::mt19937 sorte(3);
-    arestas lista = gerar(forma::aleatorio, 300, 0.05, sorte);
-    parada sinal;
-    parar(sinal, por_desistencia);
-    pedido_heuristica pedido{};
-    pedido.segundos = 600;
-    pedido.parar = &sinal;
-    std::vector<int32_t> membros;
-    conjunto_heuristico(vizinhos_de(300, lista), pedido, membros);
-    esperar_valido(300, lista, membros);
-}
-
 // Without bit rows, which a graph of tens of thousands of vertices would make too large.
 void esperar_valido_nas_listas(const lista_de_vizinhos& vizinhos, const std::vector<int32_t>& membros) {
     size_t n = vizinhos.size();
@@ -277,20 +264,28 @@ TEST(Heuristica, TrocasDeParesDaoUmConjuntoValidoERepetem) {
     esperar_valido_nas_listas(vizinhos, primeiro);
 }
 
-// Stopped before it starts, on a graph whose greedy takes thousands of steps: the greedy stops
-// at its first look at the clock, and the breadth-first forest still makes a valid set.
-TEST(Heuristica, ParadaNoGulosoAindaDaUmConjuntoValido) {
-    std::mt19937 sorte(4);
-    int32_t n = 6000;
-    arestas lista = gerar(forma::grade, n, 60, sorte);
-    parada sinal;
-    parar(sinal, por_desistencia);
-    pedido_heuristica pedido{};
-    pedido.segundos = 600;
-    pedido.parar = &sinal;
-    std::vector<int32_t> membros;
-    conjunto_heuristico(vizinhos_de(n, lista), pedido, membros);
-    esperar_valido_nas_listas(vizinhos_de(n, lista), membros);
+// Stopped before it starts: the greedy's set still comes, valid; on a graph whose greedy takes
+// thousands of steps the greedy stops at its first look at the clock, and the breadth-first
+// forest still makes a valid set.
+TEST(Heuristica, ParadaPedidaAindaDaUmConjuntoValido) {
+    struct caso {
+        forma qual;
+        int32_t n;
+        double parametro;
+        uint32_t semente;
+    } casos[] = {{forma::aleatorio, 300, 0.05, 3}, {forma::grade, 6000, 60, 4}};
+    for (const caso& c : casos) {
+        std::mt19937 sorte(c.semente);
+        lista_de_vizinhos vizinhos = vizinhos_de(c.n, gerar(c.qual, c.n, c.parametro, sorte));
+        parada sinal;
+        parar(sinal, por_desistencia);
+        pedido_heuristica pedido{};
+        pedido.segundos = 600;
+        pedido.parar = &sinal;
+        std::vector<int32_t> membros;
+        conjunto_heuristico(vizinhos, pedido, membros);
+        esperar_valido_nas_listas(vizinhos, membros);
+    }
 }
 
 TEST(Heuristica, AlcancaOOtimoDaBuscaExataEmGrafosPequenos) {
