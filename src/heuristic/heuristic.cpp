@@ -39,17 +39,23 @@ struct controle {
     relogio::time_point fim;
     uint64_t feitos = 0;
     bool acabou = false;
+    relogio::time_point ultima_olhada{};
+    relogio::duration mais_longo{0};  // the longest stretch between two looks so far
 };
 
 // Looks at the clock before every move: the clock costs some tens of nanoseconds, a move at least
 // a microsecond and on a large graph milliseconds, so that looking only every so many moves would
-// let the search overrun its budget by as many moves. The first look comes before any move, so
-// that a budget of nothing leaves the greedy set.
+// let the search overrun its budget by as many moves. A move of a graph of millions of vertices
+// may take a second, so none starts that the longest one so far would carry past the budget. The
+// first look comes before any move, so that a budget of nothing leaves the greedy set.
 bool esgotado(controle& c) {
     if (c.acabou) return true;
     c.feitos++;
+    relogio::time_point agora = relogio::now();
+    if (c.feitos > 1) c.mais_longo = std::max(c.mais_longo, agora - c.ultima_olhada);
+    c.ultima_olhada = agora;
     if (c.pedido.passos_maximos > 0 && c.feitos > c.pedido.passos_maximos) c.acabou = true;
-    if (parou(c.pedido.parar) || relogio::now() >= c.fim) c.acabou = true;
+    if (parou(c.pedido.parar) || agora + c.mais_longo >= c.fim) c.acabou = true;
     return c.acabou;
 }
 

@@ -180,7 +180,8 @@ bool indexar_blocos(busca& s) {
     s.solucionadores = std::make_unique<solucionador_de_bloco[]>(quantos);
     s.minimo.assign(quantos, 0);
     s.limite_somado = tamanho_global(s.blocos, s.corte, s.minimo);
-    for (int32_t b = 0; b < quantos; b++) anunciar_limite(s, b, limite_da_raiz(s.blocos[b]));
+    // Once the run stops, a block's bound is its cut vertices alone, at once.
+    for (int32_t b = 0; b < quantos; b++) anunciar_limite(s, b, limite_da_raiz(s.blocos[b], s.opcoes.parar));
     s.arvores = std::make_unique<std::atomic<bool>[]>(quantos);
     return true;
 }

@@ -13,23 +13,32 @@ namespace {
 
 int32_t cortes_do_bloco(const bloco& b) { return contar(b.cortes.data(), b.grafo.w); }
 
+// Vertices between two looks at the stop: a few hundred microseconds of the passes below.
+constexpr int32_t vertices_entre_olhadas = 1 << 16;
+
+bool parar_em(int32_t v, const parada* parar) { return v % vertices_entre_olhadas == 0 && parou(parar); }
+
 }  // namespace
 
-int32_t limite_da_raiz(const bloco& b) {
+int32_t limite_da_raiz(const bloco& b, const parada* parar) {
     const grafo_listas& g = b.listas;
     auto cortado = [&](int32_t v) { return tem(b.cortes.data(), v); };
     // The vertices that no cut vertex dominates each need a member among their neighbours (the
     // part is connected and holds a cut vertex, or is the whole set of two or more members).
     std::vector<char> pendente(g.n, 0);
     for (int32_t v = 0; v < g.n; v++) {
+        if (parar_em(v, parar)) return cortes_do_bloco(b);
         std::span<const int32_t> vs = vizinhos_de(g, v);
         pendente[v] = !cortado(v) && std::none_of(vs.begin(), vs.end(), cortado);
     }
     std::vector<int32_t> pendentes_ao_lado(g.n, 0);
-    for (int32_t v = 0; v < g.n; v++)
+    for (int32_t v = 0; v < g.n; v++) {
+        if (parar_em(v, parar)) return cortes_do_bloco(b);
         for (int32_t x : vizinhos_de(g, v)) pendentes_ao_lado[v] += pendente[x];
+    }
     double soma = 0;
     for (int32_t u = 0; u < g.n; u++) {
+        if (parar_em(u, parar)) return cortes_do_bloco(b);
         if (!pendente[u]) continue;
         int32_t maior = 0;
         for (int32_t x : vizinhos_de(g, u)) maior = std::max(maior, pendentes_ao_lado[x]);
