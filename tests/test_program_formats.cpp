@@ -251,25 +251,24 @@ TEST(Formato, OMesmoGrafoEmCadaFormatoDaOMesmoConjunto) {
     }
 }
 
-// A block whose bit rows pass the memory quota has no exact engine: with a deadline the
-// heuristic's set answers for it, with the block's coverage bound; without one the run ends as out
-// of memory. The cycle of 3000 needs 1.1 MB of bits, over a quota of 1 MiB.
+// A block whose bit rows pass the memory quota has no exact engine: the heuristic's set answers
+// for it rather than no set at all, with the block's coverage bound under a deadline (without one
+// the search's bounds leave with its memory, and the bound is the trivial one). The cycle of 3000
+// needs 1.1 MB of bits, over a quota of 1 MiB.
 TEST(Formato, BlocoAlemDaCotaFicaComAHeuristica) {
     std::string ciclo = "p edge 3000 3000\n";
     for (int32_t v = 1; v < 3000; v++) ciclo += "e " + std::to_string(v) + " " + std::to_string(v + 1) + "\n";
     ciclo += "e 3000 1\n";
-    auto rodar = [&](const std::string& argumentos) {
-        return executar_na_pasta("'" DOMINANTE_EXE "' --memoria=1 " + argumentos + " c.col",
-                                 [&](const std::string& pasta) { escrever_arquivo(pasta + "/c.col", ciclo); });
-    };
-    execucao com_prazo = rodar("-t 1");
-    EXPECT_EQ(com_prazo.status, 3);
-    EXPECT_EQ(com_prazo.erros,
-              "AVISO! Mem\xc3\xb3ria insuficiente: o conjunto tem 2998 v\xc3\xa9rtices e o menor tem pelo menos 1500.\n");
-    EXPECT_EQ(std::count(com_prazo.saida.begin(), com_prazo.saida.end(), ' '), 2998 + 4);
-    execucao sem_prazo = rodar("");
-    EXPECT_EQ(sem_prazo.status, 1);
-    EXPECT_EQ(sem_prazo.saida, "ERRO! Mem\xc3\xb3ria insuficiente!\n");
+    const std::string aviso = "AVISO! Mem\xc3\xb3ria insuficiente: o conjunto tem 2998 v\xc3\xa9rtices e o menor tem "
+                              "pelo menos ";
+    for (auto [argumentos, limite] : {std::pair{"-t 1", "1500"}, {"", "0"}}) {
+        execucao feita = executar_na_pasta(
+            "'" DOMINANTE_EXE "' --memoria=1 " + std::string(argumentos) + " c.col",
+            [&](const std::string& pasta) { escrever_arquivo(pasta + "/c.col", ciclo); });
+        EXPECT_EQ(feita.status, 3) << argumentos;
+        EXPECT_EQ(feita.erros, aviso + limite + ".\n") << argumentos;
+        EXPECT_EQ(std::count(feita.saida.begin(), feita.saida.end(), ' '), 2998 + 4) << argumentos;
+    }
 }
 
 }  // namespace

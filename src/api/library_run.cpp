@@ -36,14 +36,24 @@ void dar_cota(const pedido_de_busca& pedido, cota_de_memoria& cota) {
     if (bytes > 0) cota.livre = static_cast<int64_t>(std::min<uint64_t>(bytes, INT64_MAX));
 }
 
-// The heuristic's first set, for a search stopped before it had one.
-void conjunto_rapido(const grafo_listas& grafo, uint64_t semente, int32_t& menor, int32_t* resultado) {
+// The heuristic's first set, for a search that ended with none. Stopped early, it has a moment;
+// short of memory, with the run going on, the greedy and its prune run whole under the run's
+// stop, since no other set will come. Memory short for the heuristic too leaves none.
+void conjunto_rapido(const grafo_listas& grafo, uint64_t semente, const parada& parar_da_execucao,
+                     int32_t& menor, int32_t* resultado) {
     pedido_heuristica pedido;
     pedido.semente = semente;
-    pedido.segundos = segundos_do_conjunto_rapido;
+    bool parada_ja = parou(&parar_da_execucao);
+    pedido.segundos = parada_ja ? segundos_do_conjunto_rapido : 1e9;
+    pedido.parar = parada_ja ? nullptr : &parar_da_execucao;
     pedido.passos_maximos = 1;
     std::vector<int32_t> membros;
-    conjunto_heuristico(grafo, pedido, membros);
+    try {
+        if (!conexo(grafo)) return;
+        conjunto_heuristico(grafo, pedido, membros);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
     if (membros.empty()) return;
     menor = static_cast<int32_t>(membros.size());
     std::fill(resultado, resultado + grafo.n, 0);
@@ -117,9 +127,9 @@ busca_feita buscar_conjunto(const grafo_listas& grafo, const pedido_de_busca& pe
     feita.segundos_de_busca = std::chrono::duration<double>(relogio::now() - inicio).count();
     if (olho) encerrar_vigia(*olho);
     feita.sem_conjunto = n > 0 && menor == n + 1;
-    // Stopped by the deadline or the user with no set yet: the greedy one, if the graph has any.
-    if (feita.sem_conjunto && !feita.exata && !feita.sem_memoria && conexo(grafo)) {
-        conjunto_rapido(grafo, opcoes.semente, menor, resultado.data());
+    // Stopped, or short of memory, with no set yet: the greedy one, if the graph has any.
+    if (feita.sem_conjunto && !feita.exata) {
+        conjunto_rapido(grafo, opcoes.semente, relato.parar, menor, resultado.data());
         feita.sem_conjunto = menor == n + 1;
     }
     for (int32_t v = 0; v < n; v++)
