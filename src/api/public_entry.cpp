@@ -1,5 +1,4 @@
 // The installed package's entry points over the run's search and the program's readers.
-#include <cmath>
 #include <new>
 #include <stdexcept>
 
@@ -49,11 +48,7 @@ grafo_listas listas_do_grafo(const grafo& g) {
     }
     grafo_lido lido;
     montar_csr(g.n, arestas, lido);
-    grafo_listas listas;
-    listas.n = lido.n;
-    listas.inicio = std::move(lido.inicio);
-    listas.vizinhos = std::move(lido.vizinhos);
-    return listas;
+    return tirar_listas(lido);
 }
 
 momento momento_de(const marco& m) { return {m.segundos, m.tamanho, m.limite_inferior}; }

@@ -20,6 +20,8 @@ inline std::span<const int32_t> vizinhos_de(const grafo_listas& g, int32_t v) {
     return {g.vizinhos.data() + g.inicio[v], static_cast<size_t>(g.inicio[v + 1] - g.inicio[v])};
 }
 
+inline int64_t arestas_de(const grafo_listas& g) { return static_cast<int64_t>(g.vizinhos.size()) / 2; }
+
 inline int32_t grau_de(const grafo_listas& g, int32_t v) {
     return static_cast<int32_t>(g.inicio[v + 1] - g.inicio[v]);
 }

@@ -6,8 +6,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -29,7 +27,7 @@ int falhar(const std::string& mensagem, int status, formato_da_saida saida) {
 }
 
 // The names of the vertices in the report: the matrix's numbers from 0, with its newline per row,
-// or the labels of a file of another format, without them (the arrays emptied).
+// or the labels of a file of another format, without them (its arrays moved to the search).
 struct nomes_da_entrada {
     bool da_matriz = true;
     grafo_lido rotulos;
@@ -48,66 +46,30 @@ void escrever_relatorio(int32_t n, const std::vector<int32_t>& membros, const no
     puts("]");
 }
 
-const char* recusa(leitura situacao) {
-    switch (situacao) {
-        case leitura::nao_aberto: return "ERRO! O arquivo não foi aberto!";
-        case leitura::vertices_invalidos: return "ERRO! O número de vértices é inválido!";
-        default: return "ERRO! A matriz de adjacência é inválida!";
-    }
-}
-
-void ler_matriz(const std::string& arquivo, grafo_bits& grafo, leitura& situacao, bool& sobra) {
-    sobra = false;
-    if (arquivo == "-") {
-        ler_grafo_vendo_o_resto(stdin, grafo, situacao, ao_ler::calar, sobra);
-        return;
-    }
-    FILE* aberto;
-    abrir_entrada(arquivo.c_str(), aberto);
-    std::unique_ptr<FILE, int (*)(FILE*)> fechar(aberto, fclose);
-    situacao = leitura::nao_aberto;
-    if (aberto != nullptr) ler_grafo_vendo_o_resto(aberto, grafo, situacao, ao_ler::calar, sobra);
-}
-
-// The matrix's reader keeps bit rows, which the search takes as lists.
-void carregar_matriz(const std::string& arquivo, grafo_listas& grafo, leitura& situacao, bool& sobra) {
-    grafo_bits bits;
-    ler_matriz(arquivo, bits, situacao, sobra);
-    grafo = listas_de(bits);
-}
-
 // The graph in the format chosen; false with the status of the refusal, its message written.
 bool carregar(const linha_de_comando& linha, grafo_listas& grafo, nomes_da_entrada& nomes, int& status) {
     formato_de_grafo formato = linha.formato_dado ? linha.formato : formato_pela_extensao(linha.arquivo);
+    nomes.da_matriz = formato == formato_de_grafo::matriz;
     bool sobra = false;
-    if (formato == formato_de_grafo::matriz) {
-        leitura situacao;
-        carregar_matriz(linha.arquivo, grafo, situacao, sobra);
-        if (situacao != leitura::ok) status = falhar(recusa(situacao), saida_erro, linha.saida);
-        if (sobra)
-            fputs("AVISO! Há texto depois do triângulo da matriz; se o arquivo está em outro formato, use "
-                  "--formato=NOME.\n",
-                  stderr);
-        return situacao == leitura::ok;
-    }
-    nomes.da_matriz = false;
     std::string erro;
-    if (!ler_grafo_no_formato(linha.arquivo.c_str(), formato, nomes.rotulos, erro, sobra)) {
-        status = falhar(erro, saida_erro, linha.saida);
-        return false;
-    }
-    grafo.n = nomes.rotulos.n;
-    grafo.inicio = std::move(nomes.rotulos.inicio);
-    grafo.vizinhos = std::move(nomes.rotulos.vizinhos);
-    return true;
+    bool lido = ler_grafo_no_formato(linha.arquivo.c_str(), formato, nomes.rotulos, erro, sobra);
+    if (!lido) status = falhar(erro, saida_erro, linha.saida);
+    if (sobra)
+        fputs("AVISO! Há texto depois do triângulo da matriz; se o arquivo está em outro formato, use "
+              "--formato=NOME.\n",
+              stderr);
+    if (lido) grafo = tirar_listas(nomes.rotulos);
+    return lido;
 }
 
 // Why a run that did not end its search stopped, as its warning says it.
-const char* razao(uint32_t motivos, bool sem_memoria) {
-    if (sem_memoria || (motivos & por_memoria)) return "Memória insuficiente";
-    if (motivos & por_interrupcao) return "Interrompido";
-    if (motivos & por_trabalho) return "Trabalho esgotado";
-    return "Tempo esgotado";
+const char* razao(const busca_feita& feita) {
+    switch (situacao_da_busca(feita)) {
+        case dominante::situacao::memoria: return "Memória insuficiente";
+        case dominante::situacao::interrompido: return "Interrompido";
+        case dominante::situacao::trabalho: return "Trabalho esgotado";
+        default: return "Tempo esgotado";
+    }
 }
 
 void avisar(const char* por_que, int32_t menor, int32_t limite) {
@@ -139,14 +101,12 @@ pedido_de_busca pedido_da_linha(const linha_de_comando& linha, bool vigiado) {
     return pedido;
 }
 
-int64_t arestas(const grafo_listas& grafo) { return static_cast<int64_t>(grafo.vizinhos.size()) / 2; }
-
 void escrever_json(const busca_feita& feita, const grafo_listas& grafo, const nomes_da_entrada& nomes,
                    andamento& relato) {
     double segundos = desde(relato.inicio);
     escrever_relatorio_json({rotulos_json(feita.membros, nomes.da_matriz, nomes.rotulos), feita,
                              dominante::nome_da_situacao(situacao_da_busca(feita)), segundos, grafo.n,
-                             arestas(grafo), marcos_desde(relato, 0)});
+                             arestas_de(grafo), marcos_desde(relato, 0)});
 }
 
 // The report of the search, or the message of a graph that has no set, and the warning of a
@@ -165,7 +125,7 @@ int relatar(const busca_feita& feita, const grafo_listas& grafo, const nomes_da_
     if (feita.exata) return saida_ok;
     fflush(stdout);
     int32_t menor = static_cast<int32_t>(feita.membros.size());
-    avisar(razao(feita.motivos, feita.sem_memoria), menor, feita.limite_inferior);
+    avisar(razao(feita), menor, feita.limite_inferior);
     return saida_parada;
 }
 
