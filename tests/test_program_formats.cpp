@@ -252,16 +252,15 @@ TEST(Formato, OMesmoGrafoEmCadaFormatoDaOMesmoConjunto) {
 }
 
 // A block whose bit rows pass the memory quota has no exact engine: the heuristic's set answers
-// for it rather than no set at all, with the block's coverage bound under a deadline (without one
-// the search's bounds leave with its memory, and the bound is the trivial one). The cycle of 3000
-// needs 1.1 MB of bits, over a quota of 1 MiB.
+// for it rather than no set at all, with the block's coverage bound, deadline or not. The cycle of
+// 3000 needs 1.1 MB of bits, over a quota of 1 MiB.
 TEST(Formato, BlocoAlemDaCotaFicaComAHeuristica) {
     std::string ciclo = "p edge 3000 3000\n";
     for (int32_t v = 1; v < 3000; v++) ciclo += "e " + std::to_string(v) + " " + std::to_string(v + 1) + "\n";
     ciclo += "e 3000 1\n";
     const std::string aviso = "AVISO! Mem\xc3\xb3ria insuficiente: o conjunto tem 2998 v\xc3\xa9rtices e o menor tem "
                               "pelo menos ";
-    for (auto [argumentos, limite] : {std::pair{"-t 1", "1500"}, {"", "0"}}) {
+    for (auto [argumentos, limite] : {std::pair{"-t 1", "1500"}, {"", "1500"}}) {
         execucao feita = executar_na_pasta(
             "'" DOMINANTE_EXE "' --memoria=1 " + std::string(argumentos) + " c.col",
             [&](const std::string& pasta) { escrever_arquivo(pasta + "/c.col", ciclo); });

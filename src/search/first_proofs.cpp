@@ -129,15 +129,14 @@ resposta primeira_resposta(busca& s, int32_t b, int32_t teto, const std::vector<
 
 // The size of block b's smallest part, and one part of that size; 'teto' is the size of a part
 // known to exist, and 'conhecido' the set that it comes from, a flag per vertex (empty without a
-// deadline). With a deadline, a block whose memory runs out is left unsettled, as one that the
-// deadline stopped, and the other blocks go on.
+// deadline). A block whose memory runs out is left unsettled, as one that the deadline stopped, and
+// the other blocks go on: their sizes are still bounds, and the run's set comes from elsewhere.
 void provar_bloco(busca& s, int32_t b, int32_t teto, const std::vector<char>& conhecido, estatisticas& contagem) {
     resposta r;
     try {
         if (!com_bits(s.blocos[b])) throw std::bad_alloc();
         r = primeira_resposta(s, b, teto, conhecido, contagem);
     } catch (const std::bad_alloc&) {
-        if (!s.opcoes.relato) throw;
         s.motivos.fetch_or(por_memoria, std::memory_order_relaxed);
         return;
     }

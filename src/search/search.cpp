@@ -74,13 +74,12 @@ bool algum_sem_prova(const busca& s) {
     return std::find(s.otimo.begin(), s.otimo.end(), sem_prova) != s.otimo.end();
 }
 
-// The rebuild; with a deadline, out of memory it gives up as a stop does, since the set of the
-// smallest size is known already.
+// The rebuild; out of memory it gives up as a stop does, since the set of the smallest size is
+// known already.
 bool reconstruir_ou_desistir(busca& s, int32_t* resultado, int32_t& menor) {
     try {
         return reconstruir(s, resultado, menor);
     } catch (const std::bad_alloc&) {
-        if (!s.opcoes.relato) throw;
         s.motivos.fetch_or(por_memoria, std::memory_order_relaxed);
         return false;
     }
@@ -117,7 +116,8 @@ void dominacao(int32_t n, const grafo_bits& grafo, int32_t& menor, int32_t* resu
     estatisticas contagem;
     opcoes_busca opcoes;
     opcoes.nucleos = static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
-    dominacao_com(n, listas_de(grafo), opcoes, menor, resultado, contagem);
+    // Without a stop, only memory leaves the search incomplete, and this entry has no other way to say so.
+    if (!dominacao_com(n, listas_de(grafo), opcoes, menor, resultado, contagem).completa) throw std::bad_alloc();
 }
 
 fim_da_busca dominacao_com(int32_t n, const grafo_bits& grafo, const opcoes_busca& opcoes, int32_t& menor,
