@@ -7,6 +7,7 @@
 #include "command_line.h"
 #include "execution.h"
 #include "json_report.h"
+#include "stack_room.h"
 #include "statuses.h"
 
 namespace {
@@ -42,6 +43,7 @@ int responder(const linha_de_comando& linha) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    reservar_pilha();
     linha_de_comando linha;
     std::string erro;
     if (!ler_linha_de_comando(argc, argv, linha, erro)) {

@@ -233,6 +233,20 @@ TEST_P(Programa, EscreveOsBytesEOStatusEsperados) {
 INSTANTIATE_TEST_SUITE_P(Casos, Programa, testing::ValuesIn(casos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
+// Under a limit on address space, the branch and bound's recursion on the cycle of 4000 could
+// not grow the stack once the heap had taken the room, and the process died of SIGSEGV (at 14,
+// 22 and 26 MB among these). Now whatever the limit the run ends with a report or a message.
+TEST(Programa, PilhaSobLimiteDeMemoriaNaoDerruba) {
+    if (com_asan) GTEST_SKIP() << "no memory limit under AddressSanitizer";
+    const std::string ciclo = ciclo_como_matriz(vertices_demais);
+    for (int limite_kib = 12000; limite_kib <= 26000; limite_kib += 2000) {
+        execucao feita = executar_em_pasta([&](const std::string& caminho) { escrever_arquivo(caminho, ciclo); },
+                                           std::nullopt, limite_kib);
+        EXPECT_TRUE(feita.status == 0 || feita.status == 1 || feita.status == 3)
+            << limite_kib << " KiB: status " << feita.status;
+    }
+}
+
 TEST(Programa, PastaNoLugarDoArquivoNaoAbre) {
     execucao feita = executar_em_pasta([](const std::string& caminho) { mkdir(caminho.c_str(), 0700); });
     EXPECT_EQ(feita.saida, nao_abriu);

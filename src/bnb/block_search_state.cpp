@@ -2,8 +2,13 @@
 #include "block_search_state.h"
 
 #include <cstdint>
+#include <new>
+
+#include "stack_room.h"
 
 void garantir_nivel(busca_bloco& c, int32_t prof) {
+    // A depth is also a frame: past the stack's end the search gives up as for memory.
+    if (reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) < c.fundo_da_pilha) throw std::bad_alloc();
     while (static_cast<int32_t>(c.pilha.size()) * niveis_por_trecho <= prof) {
         size_t palavras = static_cast<size_t>(niveis_por_trecho) * 3 * c.w;
         tomar(c.tomada, palavras * sizeof(uint64_t));
@@ -46,6 +51,7 @@ busca_bloco nova_busca(const bloco& b, const pergunta& q, const regras& usar, co
     int32_t m = b.grafo.n, w = b.grafo.w;
     busca_bloco c{b, m, w, conjunto(w, 0), conjunto(w, 0), q.teto, q.alvo, usar, ajuste, orcamento, relato, execucao};
     c.tomada.cota = memoria;
+    c.fundo_da_pilha = fundo_da_pilha();
     c.melhor = q.teto + 1;
     preparar_estado(c);
     for (int32_t v = 0; v < m; v++)

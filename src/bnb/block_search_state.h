@@ -135,6 +135,7 @@ struct busca_bloco {
     // the depths above stay valid.
     std::vector<std::unique_ptr<uint64_t[]>> pilha = {};
     int32_t niveis = 0;  // the most depths the search can reach
+    uintptr_t fundo_da_pilha = 0;  // no deeper: the thread's stack ends there (0: unknown)
 
     conjuntos_do_no no = {};
     aneis_do_no aneis = {};

@@ -1,0 +1,70 @@
+// The stack's bounds from the thread library, and the main thread's room taken up front.
+#include "stack_room.h"
+
+#include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+
+namespace {
+
+// Below the deepest frame checked, the calls that frame makes (bounds, tests) and a signal's handler.
+constexpr uintptr_t margem = 256 * 1024;
+constexpr size_t pagina = 4096, trecho = 64 * 1024;
+// At most this much is taken up front, and never more than a sixteenth of the address space allowed.
+constexpr size_t maior_reserva = 8u << 20, fracao_do_espaco = 16;
+
+// The lowest address that reservar_pilha touched, 0 when it did not run.
+std::atomic<uintptr_t> reservado_ate{0};
+
+bool no_principal() { return gettid() == getpid(); }
+
+bool espaco_limitado(rlim_t& limite) {
+    rlimit r{};
+    if (getrlimit(RLIMIT_AS, &r) != 0 || r.rlim_cur == RLIM_INFINITY) return false;
+    limite = r.rlim_cur;
+    return true;
+}
+
+// Touches 'resta' bytes of stack below this frame, a page at a time.
+[[gnu::noinline]] void tocar(size_t resta) {
+    volatile char bloco[trecho];
+    for (size_t i = 0; i < trecho; i += pagina) bloco[i] = 0;
+    if (resta > trecho) {
+        tocar(resta - trecho);
+    } else {
+        reservado_ate.store(reinterpret_cast<uintptr_t>(&bloco[0]), std::memory_order_relaxed);
+    }
+}
+
+}  // namespace
+
+uintptr_t fundo_da_pilha() {
+    pthread_attr_t atributos;
+    if (pthread_getattr_np(pthread_self(), &atributos) != 0) return 0;
+    void* inicio = nullptr;
+    size_t tamanho = 0, guarda = 0;
+    bool lidos = pthread_attr_getstack(&atributos, &inicio, &tamanho) == 0 &&
+                 pthread_attr_getguardsize(&atributos, &guarda) == 0;
+    pthread_attr_destroy(&atributos);
+    if (!lidos) return 0;
+    uintptr_t fundo = reinterpret_cast<uintptr_t>(inicio) + guarda;
+    rlim_t limite = 0;
+    // The main thread's reported bounds are its limit's, which an address-space limit may not let
+    // it reach: only what was taken at start is sure.
+    if (no_principal() && espaco_limitado(limite)) fundo = std::max(fundo, reservado_ate.load(std::memory_order_relaxed));
+    return fundo + margem;
+}
+
+void reservar_pilha() {
+    rlim_t limite = 0;
+    if (!no_principal() || !espaco_limitado(limite)) return;
+    rlimit pilha{};
+    size_t quanto = std::min(maior_reserva, static_cast<size_t>(limite / fracao_do_espaco));
+    if (getrlimit(RLIMIT_STACK, &pilha) == 0 && pilha.rlim_cur != RLIM_INFINITY)
+        quanto = std::min(quanto, static_cast<size_t>(pilha.rlim_cur) / 2);
+    tocar(quanto);
+}
