@@ -61,13 +61,19 @@ TEST(Prazo, TamanhoProvadoAntesDaReconstrucao) {
     EXPECT_GE(c.tamanho, 13);
 }
 
+// A power grid, and a cycle long enough to go to its tables at once, as without a deadline.
 TEST(Prazo, FolgadoDaOMesmoRelatorioQueSemPrazo) {
-    std::string caminho = "'" + grafos + "/ieee/ieee_300_bus.txt'";
-    execucao sem = executar_na_pasta("'" DOMINANTE_EXE "' " + caminho, nada_a_preparar);
-    execucao com = rodar("--tempo=60 " + caminho).feita;
-    EXPECT_EQ(com.saida, sem.saida);
-    EXPECT_EQ(com.status, 0);
-    EXPECT_EQ(com.erros, "");
+    std::string ciclo = "p edge 3000 3000\n";
+    for (int32_t v = 1; v < 3000; v++) ciclo += "e " + std::to_string(v) + " " + std::to_string(v + 1) + "\n";
+    ciclo += "e 3000 1\n";
+    auto preparar = [&](const std::string& pasta) { escrever_arquivo(pasta + "/c.col", ciclo); };
+    for (std::string caminho : {"'" + grafos + "/ieee/ieee_300_bus.txt'", std::string("c.col")}) {
+        execucao sem = executar_na_pasta("'" DOMINANTE_EXE "' " + caminho, preparar);
+        execucao com = executar_na_pasta("exec timeout 120 '" DOMINANTE_EXE "' --tempo=60 " + caminho, preparar);
+        EXPECT_EQ(com.saida, sem.saida) << caminho;
+        EXPECT_EQ(com.status, 0) << caminho;
+        EXPECT_EQ(com.erros, "") << caminho;
+    }
 }
 
 // Whether 'texto' holds, right after 'antes', a progress line "dominante: S s, phase, melhor K,

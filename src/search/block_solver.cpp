@@ -57,15 +57,23 @@ resposta correr(solucionador_de_bloco& s, const bloco& b, const pergunta& q, con
 }
 
 // With a deadline: the short search, then the offers of 'prazo', then the race. False in 'seguir'
-// when the answer is given.
+// when the answer is given. A large block with narrow bags skips the short search, as without a
+// deadline: each of its nodes is a pass over the block, and under the tight cap of a known set
+// the nodes cost most (the cycle of 4000 spent 4 s in them, against 0.2 s for its tables).
 resposta antes_da_corrida(solucionador_de_bloco& s, const bloco& b, const pergunta& q, const opcoes_busca& opcoes,
                           estatisticas& contagem, const provas_com_prazo& prazo, bool& seguir) {
     seguir = false;
-    resposta r = resolver_por_busca(b, q, opcoes, opcoes.ajuste.nos_antes_da_arvore, contagem);
-    if (r.fim != desfecho::desistiu) return com_escolha(s, escolha::por_busca, std::move(r));
+    bool grande = opcoes.usar.decomposicao && b.grafo.n >= opcoes.ajuste.vertices_para_tabelas;
+    if (grande) decompor(b, opcoes.ajuste.maior_saco, s.arvore);
+    resposta r;
+    r.fim = desfecho::desistiu;
+    if (!grande || !estreita(s, opcoes)) {
+        r = resolver_por_busca(b, q, opcoes, opcoes.ajuste.nos_antes_da_arvore, contagem);
+        if (r.fim != desfecho::desistiu) return com_escolha(s, escolha::por_busca, std::move(r));
+    }
     // Only a block that a short search could not settle is worth the spanning-tree bound.
     if (prazo.sem_busca(r)) return com_escolha(s, escolha::por_busca, std::move(r));
-    if (opcoes.usar.decomposicao) decompor(b, opcoes.ajuste.maior_saco, s.arvore);
+    if (opcoes.usar.decomposicao && !grande) decompor(b, opcoes.ajuste.maior_saco, s.arvore);
     if (s.arvore.nos.empty()) {
         com_escolha(s, escolha::por_busca, {});
         return prazo.por_degraus(s);
