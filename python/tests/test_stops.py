@@ -23,6 +23,16 @@ def test_prazo_em_grafo_grande():
     grafos.verificar_historico(r)
 
 
+def test_memoria_curta_da_um_conjunto_e_um_limite():
+    # A block of 3000 needs 1.1 MB of bits, past a quota of 1 MiB: the greedy set answers for it.
+    G = nx.cycle_graph(3000)
+    r = dominante.conjunto_dominante_conexo(G, memoria=1)
+    grafos.verificar(G, r)
+    assert r.situacao == "memoria"
+    assert not r.otimo
+    assert r.limite_inferior == 1500
+
+
 def test_outra_thread_corre_durante_a_busca():
     # Were the GIL held by the search, this thread could not run again before the call returned.
     comecou, voltou = threading.Event(), []
