@@ -7,7 +7,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <future>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <dominante/dominante.hpp>
 
@@ -34,30 +40,64 @@ std::future<dominante::resultado> comecar(const dominante::grafo& g, const domin
     return busca;
 }
 
-// Waits for the search on its own thread, looking at Python's signals every 50 ms; an exception
-// from a signal's handler (KeyboardInterrupt) stops the search, and is raised once it returns.
-dominante::resultado buscar(const dominante::grafo& g, dominante::opcoes o) {
+// The moments of the run as the library's threads report them, for the caller's thread to hand
+// to Python's callable with the GIL held.
+struct momentos_pendentes {
+    std::mutex trava;
+    std::deque<dominante::momento> fila;
+};
+
+// Hands the moments so far to 'chamar'; false, with Python's error set, when it raised.
+bool entregar(momentos_pendentes& pendentes, const std::optional<py::function>& chamar) {
+    std::deque<dominante::momento> agora;
+    {
+        std::lock_guard<std::mutex> guarda(pendentes.trava);
+        agora.swap(pendentes.fila);
+    }
+    for (const dominante::momento& m : agora) {
+        try {
+            (*chamar)(m.segundos, m.tamanho, m.limite_inferior);
+        } catch (py::error_already_set& e) {
+            e.restore();
+            return false;
+        }
+    }
+    return true;
+}
+
+// Waits for the search on its own thread, every 50 ms looking at Python's signals and handing the
+// new moments to 'ao_progredir'; an exception from a signal's handler (KeyboardInterrupt) or from
+// the callable stops the search, and is raised once it returns.
+dominante::resultado buscar(const dominante::grafo& g, dominante::opcoes o, const std::optional<py::function>& ao_progredir) {
     std::atomic<bool> parar{false};
     o.parar = &parar;
-    bool sinal = false;
+    momentos_pendentes pendentes;
+    if (ao_progredir)
+        o.ao_progredir = [&pendentes](const dominante::momento& m) {
+            std::lock_guard<std::mutex> guarda(pendentes.trava);
+            pendentes.fila.push_back(m);
+        };
+    bool falhou = false;
     std::future<dominante::resultado> busca;
     {
         py::gil_scoped_release livre;
         busca = comecar(g, o);
-        while (busca.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
-            if (sinal) continue;
+        bool pronta = false;
+        while (!pronta) {
+            pronta = busca.wait_for(std::chrono::milliseconds(50)) == std::future_status::ready;
+            if (falhou) continue;
             py::gil_scoped_acquire preso;
-            if (PyErr_CheckSignals() != 0) {
-                sinal = true;
+            if (PyErr_CheckSignals() != 0 || (ao_progredir && !entregar(pendentes, ao_progredir))) {
+                falhou = true;
                 parar = true;
             }
         }
     }
-    if (sinal) {
+    if (falhou) {
         try {
             busca.get();
         } catch (...) {
-            // The signal's exception is the one the caller sees.
+            // Python's exception is the one the caller sees.
         }
         throw py::error_already_set();
     }
@@ -83,7 +123,8 @@ py::dict para_python(const dominante::resultado& r) {
 
 // The arguments come checked by __init__.py; 0 stands for "none" as in the library's options.
 py::dict resolver(int32_t n, std::vector<std::pair<int32_t, int32_t>> arestas, double tempo, int32_t nucleos,
-                  uint64_t memoria, uint64_t semente, uint64_t trabalho) {
+                  uint64_t memoria, uint64_t semente, uint64_t trabalho,
+                  std::vector<std::pair<std::string, std::string>> ajustes, std::optional<py::function> ao_progredir) {
     dominante::grafo g;
     g.n = n;
     g.arestas = std::move(arestas);
@@ -93,7 +134,8 @@ py::dict resolver(int32_t n, std::vector<std::pair<int32_t, int32_t>> arestas, d
     o.memoria = memoria;
     o.semente = semente;
     o.trabalho = trabalho;
-    return para_python(buscar(g, o));
+    o.ajustes = std::move(ajustes);
+    return para_python(buscar(g, o, ao_progredir));
 }
 
 }  // namespace
@@ -101,5 +143,5 @@ py::dict resolver(int32_t n, std::vector<std::pair<int32_t, int32_t>> arestas, d
 PYBIND11_MODULE(_dominante, m) {
     m.doc() = "The search of the dominante library, on vertices 0 .. n-1; use the package dominante.";
     m.def("resolver", &resolver, py::arg("n"), py::arg("arestas"), py::arg("tempo"), py::arg("nucleos"),
-          py::arg("memoria"), py::arg("semente"), py::arg("trabalho"));
+          py::arg("memoria"), py::arg("semente"), py::arg("trabalho"), py::arg("ajustes"), py::arg("ao_progredir"));
 }

@@ -61,6 +61,24 @@ def _tempo(valor):
     return float(valor)
 
 
+def _ajustes(valor):
+    """The switches and limits as the program's option names and values, both as text."""
+    if valor is None:
+        return []
+    if not hasattr(valor, "items"):
+        raise TypeError(f"ajustes must be a dict of option names to values, not {type(valor).__name__}")
+    pares = []
+    for nome, v in valor.items():
+        if not isinstance(nome, str):
+            raise TypeError(f"the names in ajustes must be strings, not {type(nome).__name__}")
+        if isinstance(v, bool):
+            v = int(v)
+        if not isinstance(v, (numbers.Integral, str)):
+            raise TypeError(f"ajustes[{nome!r}] must be an integer, not {type(v).__name__}")
+        pares.append((nome, str(v)))
+    return pares
+
+
 def _numerar(G):
     """The list of nodes and the edges as pairs of their positions in it."""
     if not hasattr(G, "nodes") or not hasattr(G, "edges"):
@@ -87,7 +105,8 @@ def _numerar(G):
     return nos, arestas
 
 
-def conjunto_dominante_conexo(G, tempo=None, nucleos=None, memoria=None, semente=1, trabalho=None):
+def conjunto_dominante_conexo(G, tempo=None, nucleos=None, memoria=None, semente=1, trabalho=None,
+                              ajustes=None, ao_progredir=None):
     """The first smallest connected dominating set of G, or the best one found in time.
 
     G: a networkx graph, or anything with 'nodes' and 'edges' (pairs of nodes); the order of
@@ -98,6 +117,11 @@ def conjunto_dominante_conexo(G, tempo=None, nucleos=None, memoria=None, semente
     memoria: MiB the search may take (None: a share of what is available).
     semente: the heuristic's seed.
     trabalho: a work budget (None: none); a budgeted search repeats exactly with nucleos=1.
+    ajustes: the search's switches and limits by the program's option names, e.g.
+        {"cobertura": 0, "maior-saco": 14}; the answer is the same with any of them.
+    ao_progredir: called as ao_progredir(segundos, tamanho, limite_inferior) on the caller's
+        thread each time the best size falls or the bound rises, the outcome last; given, the
+        search runs as under a deadline. An exception it raises stops the search and is raised.
 
     Returns a Resultado. Raises ValueError for a disconnected graph, MemoryError when memory runs
     out before any set, KeyboardInterrupt on Ctrl-C (which stops the search at once).
@@ -107,9 +131,12 @@ def conjunto_dominante_conexo(G, tempo=None, nucleos=None, memoria=None, semente
     memoria = _opcional("memoria", memoria, 1, 2**40)
     semente = _inteiro("semente", semente, 0, 2**64 - 1)
     trabalho = _opcional("trabalho", trabalho, 1, 2**64 - 1)
+    ajustes = _ajustes(ajustes)
+    if ao_progredir is not None and not callable(ao_progredir):
+        raise TypeError(f"ao_progredir must be callable, not {type(ao_progredir).__name__}")
     nos, arestas = _numerar(G)
     if len(nos) > 2**31 - 1:
         raise ValueError(f"the graph has {len(nos)} nodes; at most {2**31 - 1} are allowed")
-    r = _dominante.resolver(len(nos), arestas, tempo, nucleos, memoria, semente, trabalho)
+    r = _dominante.resolver(len(nos), arestas, tempo, nucleos, memoria, semente, trabalho, ajustes, ao_progredir)
     r["conjunto"] = [nos[i] for i in r["conjunto"]]
     return Resultado(**r)

@@ -147,6 +147,7 @@ def test_grafos_recusados(G):
     (dict(semente=None), TypeError),
     (dict(trabalho=0), ValueError),
     (dict(trabalho=2.0), TypeError),
+    (dict(ao_progredir=3), TypeError),
 ])
 def test_argumentos_errados(argumentos, erro):
     argumentos = {"G": nx.path_graph(4), **argumentos}
@@ -154,6 +155,26 @@ def test_argumentos_errados(argumentos, erro):
         dominante.conjunto_dominante_conexo(**argumentos)
     nome = next(k for k in argumentos if k != "G") if len(argumentos) > 1 else None
     assert nome is None or nome in str(e.value)
+
+
+def test_ajustes_mudam_a_busca_nao_a_resposta():
+    G = grafos.geometrico(60, 0.25, 3)
+    padrao = dominante.conjunto_dominante_conexo(G, nucleos=1)
+    outro = dominante.conjunto_dominante_conexo(G, nucleos=1, ajustes={"cobertura": False, "maior-saco": 8})
+    assert outro.conjunto == padrao.conjunto
+    assert outro.estatisticas != padrao.estatisticas
+
+
+@pytest.mark.parametrize("ajustes, erro", [
+    ({"nao-existe": 1}, ValueError),
+    ({"cobertura": 2}, ValueError),
+    ({"cobertura": 1.0}, TypeError),
+    ({1: 1}, TypeError),
+    ([("cobertura", 1)], TypeError),
+])
+def test_ajustes_recusados(ajustes, erro):
+    with pytest.raises(erro):
+        dominante.conjunto_dominante_conexo(nx.path_graph(4), ajustes=ajustes)
 
 
 def test_argumentos_aceitos():

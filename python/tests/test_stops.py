@@ -6,8 +6,10 @@ import subprocess
 import sys
 import threading
 import time
+import types
 
 import networkx as nx
+import pytest
 
 sys.path.insert(0, os.path.dirname(__file__))
 import grafos  # noqa: E402
@@ -94,3 +96,28 @@ def test_ctrl_c_para_a_busca():
         filho.kill()
     assert saida == "KeyboardInterrupt\n[0, 1, 2, 6]\n", f"{time.monotonic() - enviado:.1f} s after SIGINT"
     assert filho.returncode == 0
+
+
+def test_ao_progredir_no_fio_de_quem_chama():
+    G = grafos.geometrico(400, 0.09, 11)
+    momentos, fios = [], set()
+    def anotar(segundos, tamanho, limite):
+        momentos.append((segundos, tamanho, limite))
+        fios.add(threading.get_ident())
+    r = dominante.conjunto_dominante_conexo(G, tempo=2, nucleos=2, ao_progredir=anotar)
+    grafos.verificar(G, r)
+    assert fios == {threading.get_ident()}
+    assert momentos and momentos[-1][1:] == (r.tamanho, r.limite_inferior)
+    grafos.verificar_historico(types.SimpleNamespace(historico=momentos, tamanho=r.tamanho,
+                                                     limite_inferior=r.limite_inferior))
+
+
+def test_excecao_em_ao_progredir_para_a_busca():
+    class Basta(Exception):
+        pass
+    def recusar(*_):
+        raise Basta()
+    inicio = time.monotonic()
+    with pytest.raises(Basta):
+        dominante.conjunto_dominante_conexo(grafos.dificil(), tempo=60, nucleos=2, ao_progredir=recusar)
+    assert time.monotonic() - inicio < 30
