@@ -40,9 +40,8 @@ bool espaco_limitado(rlim_t& limite) {
     }
 }
 
-}  // namespace
-
-uintptr_t fundo_da_pilha() {
+// The lowest address of this thread's stack above its guard, 0 when unknown.
+uintptr_t fundo_do_fio() {
     pthread_attr_t atributos;
     if (pthread_getattr_np(pthread_self(), &atributos) != 0) return 0;
     void* inicio = nullptr;
@@ -50,13 +49,25 @@ uintptr_t fundo_da_pilha() {
     bool lidos = pthread_attr_getstack(&atributos, &inicio, &tamanho) == 0 &&
                  pthread_attr_getguardsize(&atributos, &guarda) == 0;
     pthread_attr_destroy(&atributos);
-    if (!lidos) return 0;
-    uintptr_t fundo = reinterpret_cast<uintptr_t>(inicio) + guarda;
-    rlim_t limite = 0;
-    // The main thread's reported bounds are its limit's, which an address-space limit may not let
-    // it reach: only what was taken at start is sure.
-    if (no_principal() && espaco_limitado(limite)) fundo = std::max(fundo, reservado_ate.load(std::memory_order_relaxed));
-    return fundo + margem;
+    return lidos ? reinterpret_cast<uintptr_t>(inicio) + guarda : 0;
+}
+
+}  // namespace
+
+uintptr_t fundo_da_pilha() {
+    if (!no_principal()) {
+        uintptr_t fundo = fundo_do_fio();
+        return fundo ? fundo + margem : 0;
+    }
+    // The main thread's bounds come from reading the process's map, once. They are its limit's,
+    // which an address-space limit may not let it reach: then only what was taken at start is sure.
+    static const uintptr_t principal = [] {
+        uintptr_t fundo = fundo_do_fio();
+        rlim_t limite = 0;
+        if (espaco_limitado(limite)) fundo = std::max(fundo, reservado_ate.load(std::memory_order_relaxed));
+        return fundo ? fundo + margem : 0;
+    }();
+    return principal;
 }
 
 void reservar_pilha() {
