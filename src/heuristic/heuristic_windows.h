@@ -1,0 +1,46 @@
+// Windows of a large graph: the local search's moves cost a pass over D each, which at a million
+// vertices is a second, so past the greedy set it improves D a window at a time instead, on a
+// small graph that stands for the rest of the graph near the window.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "heuristic_state.h"
+
+// The scratch of the windows, kept between them; the arrays by vertex of the graph are back to
+// their rest value (-1) between windows.
+struct rascunho_janelas {
+    std::vector<int32_t> local;   // by vertex of the graph: its index in the window's graph
+    std::vector<int32_t> grupo;   // by member outside W reached from the terminals: whose
+    std::vector<int32_t> tocados, fila, raiz;
+    std::vector<int32_t> global;  // by vertex of the window's graph: the graph's own, -1 for hubs
+    std::vector<char> fixo;
+    std::vector<std::vector<int32_t>> vizinhos;
+};
+
+void iniciar_janelas(rascunho_janelas& r, int32_t n);
+
+struct pedido_janela {
+    int32_t centro;       // W is a breadth-first ball around it
+    int32_t tamanho;      // vertices in W at most
+    uint64_t movimentos;  // moves of the local search at most
+    uint64_t semente;
+    int64_t trabalho_maximo;  // units of the work budget: no move starts that would pass it
+    std::function<bool()> parar;  // asked before every move
+};
+
+struct fim_da_janela {
+    bool montada = false;   // false when the window's graph could not stand for D (see the .cpp)
+    size_t ganho = 0;       // members D lost
+    int64_t trabalho = 0;   // units of the work budget spent
+    int32_t vertices = 0;   // of the window's graph
+};
+
+// One window around 'centro'. The small graph holds W, the members next to W ('terminals', fixed
+// in), the vertices next to W that only members in W dominate, and one fixed hub per group of
+// terminals found joined outside W. A set of it that dominates it and is connected, written back
+// into D in place of D's part in W, leaves D dominating and connected. D must dominate and be
+// connected; so it stays, and it is changed only when the window finds a smaller set.
+fim_da_janela melhorar_janela(estado_busca& e, rascunho_janelas& r, const pedido_janela& p);
