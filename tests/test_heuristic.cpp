@@ -344,17 +344,37 @@ TEST(Heuristica, JanelasDaoConjuntosValidosQueSoDiminuem) {
     }
 }
 
-// The terminals' hub, on D = all but vertex 0 of a path or a cycle and a window of three
-// vertices: on the cycle the two terminals are joined outside the window, which can then do with
-// one member fewer; on the path they are not, and a hub between them would let the window cut D
-// in two; on a long cycle the join lies beyond the search's reach, and the window is given up.
+// Windows on four threads for a short while: the sets told are valid and only get smaller, and
+// the last is the answer, whatever the order in which the threads wrote theirs back.
+TEST(Heuristica, JanelasEmParaleloDaoConjuntosValidos) {
+    std::mt19937 sorte(8);
+    lista_de_vizinhos vizinhos = vizinhos_de(3600, gerar(forma::grade, 3600, 60, sorte));
+    pedido_heuristica pedido{};
+    pedido.segundos = 1.5;
+    pedido.janelas_desde = 1;
+    pedido.fios = 4;
+    std::vector<std::vector<int32_t>> avisos;
+    pedido.ao_melhorar = [&](const std::vector<int32_t>& m) { avisos.push_back(m); };
+    std::vector<int32_t> membros;
+    conjunto_heuristico(vizinhos, pedido, membros);
+    ASSERT_FALSE(avisos.empty());
+    for (size_t i = 1; i < avisos.size(); i++) EXPECT_LT(avisos[i].size(), avisos[i - 1].size());
+    for (const auto& m : avisos) esperar_valido_nas_listas(vizinhos, m);
+    EXPECT_EQ(avisos.back(), membros);
+}
+
+// The terminals' hub, on D = all but vertex 0 of a cycle (all but both ends of a path) and a
+// window of three vertices: on the short cycle the two terminals are joined outside the window,
+// which can then do with one member fewer; on the path they are not, and a hub between them would
+// let the window cut D in two; on a long cycle the join lies beyond the search's reach, and the
+// window is given up.
 TEST(Heuristica, JanelaSoJuntaTerminaisLigadosFora) {
     struct caso {
         forma qual;
         int32_t n, centro;
         bool montada;
         size_t ganho;
-    } casos[] = {{forma::ciclo, 12, 1, true, 1}, {forma::caminho, 13, 6, true, 0}, {forma::ciclo, 60, 1, false, 0}};
+    } casos[] = {{forma::ciclo, 10, 1, true, 1}, {forma::caminho, 13, 6, true, 0}, {forma::ciclo, 60, 1, false, 0}};
     for (const caso& c : casos) {
         SCOPED_TRACE("n = " + std::to_string(c.n));
         std::mt19937 sorte(1);

@@ -100,6 +100,20 @@ void por_janelas(estado_busca& e, const pedido_heuristica& pedido, controle& c, 
     pedido_janela p;
     p.tamanho = vertices_da_janela;
     p.movimentos = movimentos_da_janela;
+    // Under a work budget one thread, so that the same work gives the same set.
+    if (pedido.fios > 1 && pedido.passos_maximos == 0) {
+        relogio::time_point fim = c.fim;
+        const parada* sinal = pedido.parar;
+        p.parar = [fim, sinal] { return parou(sinal) || relogio::now() >= fim; };
+        p.trabalho_maximo = INT64_MAX;
+        janelas_em_paralelo(e, pedido.fios, p, sortear(e.sorte, UINT64_MAX), [&](std::vector<int32_t>& m) {
+            membros.swap(m);
+            guardado = true;
+            if (pedido.ao_melhorar) pedido.ao_melhorar(membros);
+        });
+        if (e.membros.itens.size() < membros.size()) guardar(e, pedido, membros, guardado);
+        return;
+    }
     p.parar = [&] { return vencido(c); };
     while (resta > 0 && !vencido(c) && !sem_saida(e)) {
         p.centro = e.membros.itens[sortear(e.sorte, e.membros.itens.size())];

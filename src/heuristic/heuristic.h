@@ -23,6 +23,8 @@ struct pedido_heuristica {
     // Vertices from which the local search works by windows (heuristic_windows.h), 0 for the
     // default of large graphs; lower only to test the windows on smaller graphs.
     int32_t janelas_desde = 0;
+    // Threads the windows may use at once, without a move budget only.
+    int32_t fios = 1;
 };
 
 // vizinhos: sorted adjacency lists of a connected graph with n >= 1 vertices (no loops,

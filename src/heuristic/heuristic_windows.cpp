@@ -8,7 +8,14 @@
 #include "heuristic_windows.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
+#include <chrono>
+#include <mutex>
+#include <shared_mutex>
+#include <new>
+#include <system_error>
+#include <thread>
 
 #include "heuristic_local.h"
 #include "run_control.h"
@@ -18,7 +25,7 @@ namespace {
 // Members outside W that the search for joined terminals may reach, per vertex of W: enough to
 // join the terminals of a window whose outside is one piece nearby, while the window stays a
 // cost near W.
-constexpr size_t alcance_por_vertice = 8;
+constexpr size_t alcance_por_vertice = 3;
 
 int32_t achar(std::vector<int32_t>& raiz, int32_t t) {
     while (raiz[t] != t) t = raiz[t] = raiz[raiz[t]];
@@ -27,18 +34,18 @@ int32_t achar(std::vector<int32_t>& raiz, int32_t t) {
 
 // W, then the terminals and the vertices next to W that only members in W dominate, each given
 // its index in r.local and r.global. Returns the size of W.
-int32_t montar_vertices(const estado_busca& e, rascunho_janelas& r, const pedido_janela& p,
+int32_t montar_vertices(const estado_busca& e, rascunho_janelas& r, int32_t centro, int32_t tamanho,
                         std::vector<int32_t>& terminais) {
     const grafo_fechado& g = *e.g;
-    r.global.assign(1, p.centro);
-    r.local[p.centro] = 0;
-    for (size_t k = 0; k < r.global.size() && r.global.size() < static_cast<size_t>(p.tamanho); k++)
+    r.global.assign(1, centro);
+    r.local[centro] = 0;
+    for (size_t k = 0; k < r.global.size() && r.global.size() < static_cast<size_t>(tamanho); k++)
         for (int32_t i = g.inicio[r.global[k]] + 1; i < g.inicio[r.global[k] + 1]; i++) {
             int32_t y = g.lista[i];
             if (r.local[y] >= 0) continue;
             r.local[y] = static_cast<int32_t>(r.global.size());
             r.global.push_back(y);
-            if (r.global.size() == static_cast<size_t>(p.tamanho)) break;
+            if (r.global.size() == static_cast<size_t>(tamanho)) break;
         }
     int32_t w = static_cast<int32_t>(r.global.size());
     for (int32_t k = 0; k < w; k++)
@@ -74,7 +81,9 @@ size_t juntar_terminais(const estado_busca& e, rascunho_janelas& r, const std::v
         r.fila.push_back(terminais[i]);
     }
     size_t alcance = alcance_por_vertice * static_cast<size_t>(w);
-    for (size_t k = 0; k < r.fila.size() && r.fila.size() < alcance; k++) {
+    // Once all the terminals are joined, nothing more can be learnt.
+    int32_t grupos = t;
+    for (size_t k = 0; k < r.fila.size() && r.fila.size() < alcance && grupos > 1; k++) {
         int32_t v = r.fila[k];
         for (int32_t j = 0; j < e.cobertura[v]; j++) {
             int32_t z = e.dominadores[g.inicio[v] + j];
@@ -84,7 +93,9 @@ size_t juntar_terminais(const estado_busca& e, rascunho_janelas& r, const std::v
                 r.fila.push_back(z);
             } else {
                 int32_t a = achar(r.raiz, r.grupo[z]), b = achar(r.raiz, r.grupo[v]);
-                if (a != b) r.raiz[std::max(a, b)] = std::min(a, b);
+                if (a == b) continue;
+                r.raiz[std::max(a, b)] = std::min(a, b);
+                grupos--;
             }
         }
     }
@@ -140,14 +151,36 @@ void limpar(rascunho_janelas& r, int32_t w) {
     r.tocados.clear();
 }
 
-// The window's set in D's place: what enters first, so that D never stops dominating.
-void escrever(estado_busca& e, const rascunho_janelas& r, const std::vector<int32_t>& melhor) {
-    std::vector<char> fica(r.global.size(), 0);
-    for (int32_t v : melhor) fica[v] = 1;
-    for (size_t k = 0; k < r.global.size(); k++)
-        if (fica[k] && r.global[k] >= 0 && !e.dentro[r.global[k]]) adicionar(e, r.global[k]);
-    for (size_t k = 0; k < r.global.size(); k++)
-        if (!fica[k] && r.global[k] >= 0 && e.dentro[r.global[k]]) remover(e, r.global[k]);
+// Whether the members ('dentro') of the window's graph dominate it and are connected.
+bool conexo_e_dominante(const grafo_fechado& h, const std::vector<char>& dentro) {
+    std::vector<char> visto(h.n, 0), dominado(h.n, 0);
+    std::vector<int32_t> fila;
+    for (int32_t v = 0; v < h.n && fila.empty(); v++)
+        if (dentro[v]) fila.push_back(v);
+    if (fila.empty()) return false;
+    visto[fila[0]] = 1;
+    for (size_t k = 0; k < fila.size(); k++)
+        for (int32_t i = h.inicio[fila[k]]; i < h.inicio[fila[k] + 1]; i++) {
+            int32_t y = h.lista[i];
+            dominado[y] = 1;
+            if (dentro[y] && !visto[y]) {
+                visto[y] = 1;
+                fila.push_back(y);
+            }
+        }
+    return fila.size() == static_cast<size_t>(std::count(dentro.begin(), dentro.end(), 1)) &&
+           std::find(dominado.begin(), dominado.end(), 0) == dominado.end();
+}
+
+// The graph's cut vertices are in all its connected dominating sets: fixed too.
+void fixar_cortes(janela& j) {
+    const grafo_fechado& h = j.h;
+    std::vector<char> cortes(h.n, 0);
+    std::vector<int32_t> graus(h.n);
+    for (int32_t v = 0; v < h.n; v++) graus[v] = h.inicio[v + 1] - h.inicio[v];
+    trabalho_profundidade t;
+    marcar_cortes(h.n, {h.inicio.data(), h.lista.data(), graus.data()}, 0, cortes, t);
+    for (int32_t v = 0; v < h.n; v++) j.fixo[v] = j.fixo[v] || cortes[v];
 }
 
 }  // namespace
@@ -157,51 +190,174 @@ void iniciar_janelas(rascunho_janelas& r, int32_t n) {
     r.grupo.assign(n, -1);
 }
 
-fim_da_janela melhorar_janela(estado_busca& e, rascunho_janelas& r, const pedido_janela& p) {
-    fim_da_janela fim;
+bool montar_janela(const estado_busca& e, rascunho_janelas& r, int32_t centro, int32_t tamanho, janela& j) {
     std::vector<int32_t> terminais;
-    int32_t w = montar_vertices(e, r, p, terminais);
-    size_t alcancados = juntar_terminais(e, r, terminais, w);
-    size_t arestas = montar_arestas(e, r, terminais, w);
-    limpar(r, w);
-    fim.vertices = static_cast<int32_t>(r.global.size());
-    fim.trabalho = custo_do_movimento(static_cast<int32_t>(alcancados + arestas + r.global.size()));
-    grafo_fechado h;
-    montar_fechado(r.vizinhos, h);
-    // The graph's cut vertices are in all its connected dominating sets: fixed too.
-    std::vector<char> cortes(h.n, 0);
-    std::vector<int32_t> graus(h.n);
-    for (int32_t v = 0; v < h.n; v++) graus[v] = h.inicio[v + 1] - h.inicio[v];
-    trabalho_profundidade t;
-    marcar_cortes(h.n, {h.inicio.data(), h.lista.data(), graus.data()}, 0, cortes, t);
-    for (int32_t v = 0; v < h.n; v++) r.fixo[v] = r.fixo[v] || cortes[v];
-    estado_busca eh;
-    iniciar_estado(h, r.fixo, p.semente, eh);
-    for (int32_t v = 0; v < h.n; v++)
-        if (r.global[v] < 0 || e.dentro[r.global[v]]) adicionar(eh, v);
+    j.w = montar_vertices(e, r, centro, tamanho, terminais);
+    size_t alcancados = juntar_terminais(e, r, terminais, j.w);
+    size_t arestas = montar_arestas(e, r, terminais, j.w);
+    limpar(r, j.w);
+    j.global = r.global;
+    j.fixo = r.fixo;
+    j.trabalho = custo_do_movimento(static_cast<int32_t>(alcancados + arestas + r.global.size()));
+    montar_fechado(r.vizinhos, j.h);
+    j.dentro.assign(j.h.n, 0);
+    for (int32_t v = 0; v < j.h.n; v++) j.dentro[v] = j.global[v] < 0 || e.dentro[j.global[v]];
     // A join of D outside W that the search did not reach leaves D's own part in pieces here.
-    if (h.n < 3 || !conjunto_conexo(eh, true)) return fim;
-    fim.montada = true;
-    std::vector<int32_t> melhor;
+    return j.h.n >= 3 && conexo_e_dominante(j.h, j.dentro);
+}
+
+std::vector<int32_t> resolver_janela(janela& j, const pedido_janela& p, int64_t& trabalho) {
+    fixar_cortes(j);
+    estado_busca eh;
+    iniciar_estado(j.h, j.fixo, p.semente, eh);
+    for (int32_t v = 0; v < j.h.n; v++)
+        if (j.dentro[v]) adicionar(eh, v);
+    std::vector<int32_t> melhor, proposta;
     conjunto_ordenado(eh, melhor);
     size_t antes = melhor.size();
-    if (sem_saida(eh)) return fim;
+    if (sem_saida(eh)) return proposta;
     rascunho_movimentos rh;
-    iniciar_rascunho(rh, h.n);
+    iniciar_rascunho(rh, j.h.n);
     uint64_t feitos = 0;
-    int64_t custo = custo_do_movimento(h.n);
+    int64_t custo = custo_do_movimento(j.h.n);
     ganchos_da_busca ganchos;
     ganchos.esgotado = [&] {
-        if (feitos >= p.movimentos || fim.trabalho + custo > p.trabalho_maximo || p.parar()) return true;
+        if (feitos >= p.movimentos || trabalho + custo > p.trabalho_maximo || p.parar()) return true;
         feitos++;
-        fim.trabalho += custo;
+        trabalho += custo;
         return false;
     };
     ganchos.vencido = p.parar;
     ganchos.melhorou = [] {};
     busca_local(eh, rh, melhor, ganchos);
-    if (melhor.size() >= antes) return fim;
-    fim.ganho = antes - melhor.size();
-    escrever(e, r, melhor);
+    if (melhor.size() >= antes) return proposta;
+    for (int32_t v : melhor)
+        if (j.global[v] >= 0) proposta.push_back(j.global[v]);
+    return proposta;
+}
+
+size_t aplicar_proposta(estado_busca& e, rascunho_janelas& r, int32_t centro, int32_t tamanho,
+                        const std::vector<int32_t>& proposta) {
+    janela j;
+    montar_janela(e, r, centro, tamanho, j);
+    for (int32_t v : proposta) r.grupo[v] = 1;
+    // Terminals stay as they are; W and the vertices next to it as proposed.
+    std::vector<char> novo(j.h.n);
+    size_t agora = 0, depois = 0;
+    for (int32_t v = 0; v < j.h.n; v++) {
+        int32_t x = j.global[v];
+        bool terminal = x < 0 || (v >= j.w && e.dentro[x]);
+        novo[v] = terminal || r.grupo[x] == 1;
+        if (!terminal) {
+            agora += e.dentro[x];
+            depois += novo[v];
+        }
+    }
+    for (int32_t v : proposta) r.grupo[v] = -1;
+    if (depois >= agora || !conexo_e_dominante(j.h, novo)) return 0;
+    for (int32_t v = 0; v < j.h.n; v++)
+        if (novo[v] && j.global[v] >= 0 && !e.dentro[j.global[v]]) adicionar(e, j.global[v]);
+    for (int32_t v = 0; v < j.h.n; v++)
+        if (!novo[v] && j.global[v] >= 0 && e.dentro[j.global[v]]) remover(e, j.global[v]);
+    return agora - depois;
+}
+
+fim_da_janela melhorar_janela(estado_busca& e, rascunho_janelas& r, const pedido_janela& p) {
+    fim_da_janela fim;
+    janela j;
+    fim.montada = montar_janela(e, r, p.centro, p.tamanho, j);
+    fim.vertices = j.h.n;
+    fim.trabalho = j.trabalho;
+    if (!fim.montada) return fim;
+    std::vector<int32_t> proposta = resolver_janela(j, p, fim.trabalho);
+    if (!proposta.empty()) fim.ganho = aplicar_proposta(e, r, p.centro, p.tamanho, proposta);
     return fim;
+}
+
+namespace {
+
+struct partilha {
+    estado_busca& e;
+    const pedido_janela& base;
+    // Windows are built under it shared, and written back and drawn from alone.
+    std::shared_mutex trava;
+    std::atomic<bool> acabou{false};
+    std::atomic<int32_t> ativos{0};
+};
+
+void trabalhar(partilha& s, uint64_t semente) {
+    struct ao_sair {
+        partilha& s;
+        ~ao_sair() { s.ativos--; }
+    } saida{s};
+    try {
+        rascunho_janelas r;
+        iniciar_janelas(r, s.e.g->n);
+        gerador sorte{semente};
+        pedido_janela p = s.base;
+        while (!s.acabou && !p.parar()) {
+            janela j;
+            {
+                std::shared_lock<std::shared_mutex> guarda(s.trava);
+                if (sem_saida(s.e)) return;
+                p.centro = s.e.membros.itens[sortear(sorte, s.e.membros.itens.size())];
+                if (!montar_janela(s.e, r, p.centro, p.tamanho, j)) continue;
+            }
+            p.semente = sortear(sorte, UINT64_MAX);
+            int64_t trabalho = 0;
+            std::vector<int32_t> proposta = resolver_janela(j, p, trabalho);
+            if (proposta.empty()) continue;
+            std::lock_guard<std::shared_mutex> guarda(s.trava);
+        }
+    } catch (const std::bad_alloc&) {
+        // The others go on; D is as the last window that ended left it.
+    }
+}
+
+// How often the calling thread looks whether to stop, and how often it tells D.
+constexpr std::chrono::milliseconds entre_olhadas{2};
+constexpr std::chrono::seconds entre_avisos{1};
+
+}  // namespace
+
+void janelas_em_paralelo(estado_busca& e, int32_t fios, const pedido_janela& base, uint64_t semente,
+                         const std::function<void(std::vector<int32_t>&)>& avisar) {
+    partilha s{e, base, {}, {false}, {0}};
+    std::vector<std::thread> trabalhadores;
+    // Joined on every way out, since a running thread must not outlive the state it changes.
+    struct juntar_ao_sair {
+        partilha& s;
+        std::vector<std::thread>& fios;
+        ~juntar_ao_sair() {
+            s.acabou = true;
+            for (std::thread& t : fios) t.join();
+        }
+    } guarda{s, trabalhadores};
+    // More threads than cores would only take turns, each with scratch of the graph's size.
+    int32_t nucleos = static_cast<int32_t>(std::thread::hardware_concurrency());
+    if (nucleos > 0) fios = std::min(fios, nucleos);
+    try {
+        for (int32_t i = 0; i < fios; i++) {
+            s.ativos++;
+            trabalhadores.emplace_back(trabalhar, std::ref(s), semente + 0x9e3779b97f4a7c15ULL * (i + 1));
+        }
+    } catch (const std::system_error&) {
+        s.ativos--;  // fewer threads than asked: those that started do the work
+    }
+    size_t avisado = e.membros.itens.size();
+    auto aviso = std::chrono::steady_clock::now();
+    std::vector<int32_t> membros;
+    while (s.ativos > 0 && !base.parar()) {
+        std::this_thread::sleep_for(entre_olhadas);
+        if (std::chrono::steady_clock::now() - aviso < entre_avisos) continue;
+        aviso = std::chrono::steady_clock::now();
+        {
+            std::shared_lock<std::shared_mutex> guarda(s.trava);
+            if (e.membros.itens.size() >= avisado) continue;
+            membros = e.membros.itens;
+        }
+        avisado = membros.size();
+        std::sort(membros.begin(), membros.end());
+        avisar(membros);
+    }
 }

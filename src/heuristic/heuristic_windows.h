@@ -38,9 +38,37 @@ struct fim_da_janela {
     int32_t vertices = 0;   // of the window's graph
 };
 
-// One window around 'centro'. The small graph holds W, the members next to W ('terminals', fixed
-// in), the vertices next to W that only members in W dominate, and one fixed hub per group of
-// terminals found joined outside W. A set of it that dominates it and is connected, written back
-// into D in place of D's part in W, leaves D dominating and connected. D must dominate and be
-// connected; so it stays, and it is changed only when the window finds a smaller set.
+// A window's graph, built from D and then searched apart from it.
+struct janela {
+    grafo_fechado h;
+    std::vector<int32_t> global;  // by vertex of h: the graph's own, -1 for hubs
+    std::vector<char> fixo, dentro;  // dentro: D's part in the window, the terminals and the hubs
+    int32_t w = 0;                   // W is h's vertices 0 to w - 1
+    int64_t trabalho = 0;            // units of the work budget its building cost
+};
+
+// The window of at most 'tamanho' vertices around 'centro'. Its graph holds W, the members next to
+// W ('terminals', fixed in), the vertices next to W that only members in W dominate, and one fixed
+// hub per group of terminals found joined outside W. A set of it that dominates it and is
+// connected, written back into D in place of D's part there, leaves D dominating and connected.
+// False when D's part there is in pieces, as when a join outside W lay beyond the search's reach.
+// Reads D only, which must dominate and be connected.
+bool montar_janela(const estado_busca& e, rascunho_janelas& r, int32_t centro, int32_t tamanho, janela& j);
+// The local search on the window's graph alone: the graph's vertices of a smaller set it found,
+// empty when none. Adds to 'trabalho' the units its moves cost.
+std::vector<int32_t> resolver_janela(janela& j, const pedido_janela& p, int64_t& trabalho);
+// Writes a window's set into D when, with D as it is now (other windows may have changed it since
+// the window was built), it still makes D smaller, dominating and connected: the window is built
+// again and the set tested on it. Returns how many members D lost.
+size_t aplicar_proposta(estado_busca& e, rascunho_janelas& r, int32_t centro, int32_t tamanho,
+                        const std::vector<int32_t>& proposta);
+// The three, one after the other. D must dominate and be connected; so it stays, and it is
+// changed only when the window finds a smaller set.
 fim_da_janela melhorar_janela(estado_busca& e, rascunho_janelas& r, const pedido_janela& p);
+
+// Windows on 'fios' threads at once until 'base.parar' (which they all ask, and must be safe to
+// ask from any thread) says to stop: each builds its window and writes its set back under one
+// lock, and searches apart. 'avisar' is told, on the calling thread, now and then D's members
+// when fewer than the last time.
+void janelas_em_paralelo(estado_busca& e, int32_t fios, const pedido_janela& base, uint64_t semente,
+                         const std::function<void(std::vector<int32_t>&)>& avisar);
