@@ -127,6 +127,9 @@ void podar(estado_busca& e, rascunho_ligacoes& r, const parar_agora& parar) {
     auto depois = std::greater<size_t>();
     size_t seguinte = 0;
     int64_t credito = 0;
+    // On a large graph that search is a pass over D that hears no clock: once stopped (as after
+    // a greedy cut short) the prune does not start it.
+    if (e.g->n >= vertices_de_grafo_grande && parar()) return;
     // The search the move after the prune makes anyway when nothing leaves.
     if (e.membros.itens.size() > 1) marcar_na_poda(e, credito);
     while (e.membros.itens.size() > 1) {
