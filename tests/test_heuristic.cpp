@@ -344,8 +344,8 @@ TEST(Heuristica, JanelasDaoConjuntosValidosQueSoDiminuem) {
     }
 }
 
-// Windows on four threads for a short while: the sets told are valid and only get smaller, and
-// the last is the answer, whatever the order in which the threads wrote theirs back.
+// Windows on four threads for a short while: the sets told are valid and only get smaller, the
+// last is the answer whatever the order in which the threads wrote theirs back, and they gain.
 TEST(Heuristica, JanelasEmParaleloDaoConjuntosValidos) {
     std::mt19937 sorte(8);
     lista_de_vizinhos vizinhos = vizinhos_de(3600, gerar(forma::grade, 3600, 60, sorte));
@@ -361,6 +361,7 @@ TEST(Heuristica, JanelasEmParaleloDaoConjuntosValidos) {
     for (size_t i = 1; i < avisos.size(); i++) EXPECT_LT(avisos[i].size(), avisos[i - 1].size());
     for (const auto& m : avisos) esperar_valido_nas_listas(vizinhos, m);
     EXPECT_EQ(avisos.back(), membros);
+    EXPECT_LT(membros.size(), avisos.front().size()) << "the windows gained nothing";
 }
 
 // The terminals' hub, on D = all but vertex 0 of a cycle (all but both ends of a path) and a

@@ -308,6 +308,7 @@ void trabalhar(partilha& s, uint64_t semente) {
             std::vector<int32_t> proposta = resolver_janela(j, p, trabalho);
             if (proposta.empty()) continue;
             std::lock_guard<std::shared_mutex> guarda(s.trava);
+            aplicar_proposta(s.e, r, p.centro, p.tamanho, proposta);
         }
     } catch (const std::bad_alloc&) {
         // The others go on; D is as the last window that ended left it.
