@@ -85,9 +85,32 @@ constexpr uint64_t movimentos_da_janela = 400;
 // Sets found by windows are told at most this often: telling one is a pass over D.
 constexpr std::chrono::seconds entre_avisos{1};
 
-// Windows until the budget ends, D always the best set so far.
+// Windows on the run's threads until the deadline or the run's stop, D always the best set so far.
+void janelas_sem_orcamento(estado_busca& e, const pedido_heuristica& pedido, const controle& c, pedido_janela p,
+                           std::vector<int32_t>& membros, bool& guardado) {
+    relogio::time_point fim = c.fim;
+    const parada* sinal = pedido.parar;
+    p.parar = [fim, sinal] { return parou(sinal) || relogio::now() >= fim; };
+    p.trabalho_maximo = INT64_MAX;
+    janelas_em_paralelo(e, pedido.fios, p, sortear(e.sorte, UINT64_MAX), [&](std::vector<int32_t>& m) {
+        membros.swap(m);
+        guardado = true;
+        if (pedido.ao_melhorar) pedido.ao_melhorar(membros);
+    });
+}
+
+// Windows until the budget ends, D always the best set so far. Under a work budget one thread
+// runs them, so that the same work gives the same set.
 void por_janelas(estado_busca& e, const pedido_heuristica& pedido, controle& c, std::vector<int32_t>& membros,
                  bool& guardado) {
+    pedido_janela p;
+    p.tamanho = vertices_da_janela;
+    p.movimentos = movimentos_da_janela;
+    if (pedido.fios > 1 && pedido.passos_maximos == 0) {
+        janelas_sem_orcamento(e, pedido, c, p, membros, guardado);
+        if (e.membros.itens.size() < membros.size()) guardar(e, pedido, membros, guardado);
+        return;
+    }
     int32_t n = e.g->n;
     rascunho_janelas r;
     iniciar_janelas(r, n);
@@ -97,23 +120,6 @@ void por_janelas(estado_busca& e, const pedido_heuristica& pedido, controle& c, 
                     ? static_cast<int64_t>(pedido.passos_maximos - c.feitos) * custo_do_movimento(n)
                     : 0;
     relogio::time_point aviso = relogio::now();
-    pedido_janela p;
-    p.tamanho = vertices_da_janela;
-    p.movimentos = movimentos_da_janela;
-    // Under a work budget one thread, so that the same work gives the same set.
-    if (pedido.fios > 1 && pedido.passos_maximos == 0) {
-        relogio::time_point fim = c.fim;
-        const parada* sinal = pedido.parar;
-        p.parar = [fim, sinal] { return parou(sinal) || relogio::now() >= fim; };
-        p.trabalho_maximo = INT64_MAX;
-        janelas_em_paralelo(e, pedido.fios, p, sortear(e.sorte, UINT64_MAX), [&](std::vector<int32_t>& m) {
-            membros.swap(m);
-            guardado = true;
-            if (pedido.ao_melhorar) pedido.ao_melhorar(membros);
-        });
-        if (e.membros.itens.size() < membros.size()) guardar(e, pedido, membros, guardado);
-        return;
-    }
     p.parar = [&] { return vencido(c); };
     while (resta > 0 && !vencido(c) && !sem_saida(e)) {
         p.centro = e.membros.itens[sortear(e.sorte, e.membros.itens.size())];

@@ -12,8 +12,8 @@
 #include <cassert>
 #include <chrono>
 #include <mutex>
-#include <shared_mutex>
 #include <new>
+#include <shared_mutex>
 #include <system_error>
 #include <thread>
 
@@ -266,7 +266,6 @@ fim_da_janela melhorar_janela(estado_busca& e, rascunho_janelas& r, const pedido
     fim_da_janela fim;
     janela j;
     fim.montada = montar_janela(e, r, p.centro, p.tamanho, j);
-    fim.vertices = j.h.n;
     fim.trabalho = j.trabalho;
     if (!fim.montada) return fim;
     std::vector<int32_t> proposta = resolver_janela(j, p, fim.trabalho);
@@ -324,6 +323,7 @@ constexpr std::chrono::seconds entre_avisos{1};
 void janelas_em_paralelo(estado_busca& e, int32_t fios, const pedido_janela& base, uint64_t semente,
                          const std::function<void(std::vector<int32_t>&)>& avisar) {
     partilha s{e, base, {}, {false}, {0}};
+    size_t avisado = e.membros.itens.size();  // read before any thread may change it
     std::vector<std::thread> trabalhadores;
     // Joined on every way out, since a running thread must not outlive the state it changes.
     struct juntar_ao_sair {
@@ -333,7 +333,7 @@ void janelas_em_paralelo(estado_busca& e, int32_t fios, const pedido_janela& bas
             s.acabou = true;
             for (std::thread& t : fios) t.join();
         }
-    } guarda{s, trabalhadores};
+    } juntar{s, trabalhadores};
     // More threads than cores would only take turns, each with scratch of the graph's size.
     int32_t nucleos = static_cast<int32_t>(std::thread::hardware_concurrency());
     if (nucleos > 0) fios = std::min(fios, nucleos);
@@ -345,7 +345,6 @@ void janelas_em_paralelo(estado_busca& e, int32_t fios, const pedido_janela& bas
     } catch (const std::system_error&) {
         s.ativos--;  // fewer threads than asked: those that started do the work
     }
-    size_t avisado = e.membros.itens.size();
     auto aviso = std::chrono::steady_clock::now();
     std::vector<int32_t> membros;
     while (s.ativos > 0 && !base.parar()) {

@@ -13,8 +13,10 @@
 // their rest value (-1) between windows.
 struct rascunho_janelas {
     std::vector<int32_t> local;   // by vertex of the graph: its index in the window's graph
-    std::vector<int32_t> grupo;   // by member outside W reached from the terminals: whose
-    std::vector<int32_t> tocados, fila, raiz;
+    // By member outside W that the search from the terminals reached: the terminal it came from;
+    // while a set is written back, a mark of its members.
+    std::vector<int32_t> grupo;
+    std::vector<int32_t> tocados, fila, raiz;  // the vertices next to W, the search, its groups
     std::vector<int32_t> global;  // by vertex of the window's graph: the graph's own, -1 for hubs
     std::vector<char> fixo;
     std::vector<std::vector<int32_t>> vizinhos;
@@ -32,10 +34,9 @@ struct pedido_janela {
 };
 
 struct fim_da_janela {
-    bool montada = false;   // false when the window's graph could not stand for D (see the .cpp)
+    bool montada = false;   // false when D's part in the window was in pieces there
     size_t ganho = 0;       // members D lost
     int64_t trabalho = 0;   // units of the work budget spent
-    int32_t vertices = 0;   // of the window's graph
 };
 
 // A window's graph, built from D and then searched apart from it.
