@@ -149,8 +149,12 @@ void buscar(const grafo_fechado& g, const pedido_heuristica& pedido,
         if (pedido.ao_melhorar) pedido.ao_melhorar(membros);
         return;
     }
+    // On a large graph the cut vertices' search is a pass over every edge that hears no clock, a
+    // second at a million vertices before the first set: none is fixed there, and the tests near
+    // each member keep them in as they keep any other.
     std::vector<char> fixo;
-    cortes_do_grafo(g, fixo);
+    if (g.n >= vertices_de_grafo_grande) fixo.assign(g.n, 0);
+    else cortes_do_grafo(g, fixo);
     estado_busca e;
     iniciar_estado(g, fixo, pedido.semente, e);
     rascunho_movimentos r;
