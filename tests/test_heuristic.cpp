@@ -267,14 +267,14 @@ TEST(Heuristica, TrocasDeParesDaoUmConjuntoValidoERepetem) {
 
 // Stopped before it starts: the greedy's set still comes, valid; on a graph whose greedy takes
 // thousands of steps the greedy stops at its first look at the clock, and the breadth-first
-// forest still makes a valid set.
+// forest still makes a valid set, on a large graph the one grown through what is undominated.
 TEST(Heuristica, ParadaPedidaAindaDaUmConjuntoValido) {
     struct caso {
         forma qual;
         int32_t n;
         double parametro;
         uint32_t semente;
-    } casos[] = {{forma::aleatorio, 300, 0.05, 3}, {forma::grade, 6000, 60, 4}};
+    } casos[] = {{forma::aleatorio, 300, 0.05, 3}, {forma::grade, 6000, 60, 4}, {forma::grade, 50400, 210, 5}};
     for (const caso& c : casos) {
         std::mt19937 sorte(c.semente);
         lista_de_vizinhos vizinhos = vizinhos_de(c.n, gerar(c.qual, c.n, c.parametro, sorte));
