@@ -9,6 +9,7 @@
 
 #include "support.h"
 #include "heuristic.h"
+#include "heuristic_windows.h"
 
 namespace {
 
@@ -266,14 +267,14 @@ TEST(Heuristica, TrocasDeParesDaoUmConjuntoValidoERepetem) {
 
 // Stopped before it starts: the greedy's set still comes, valid; on a graph whose greedy takes
 // thousands of steps the greedy stops at its first look at the clock, and the breadth-first
-// forest still makes a valid set.
+// forest still makes a valid set, on a large graph the one grown through what is undominated.
 TEST(Heuristica, ParadaPedidaAindaDaUmConjuntoValido) {
     struct caso {
         forma qual;
         int32_t n;
         double parametro;
         uint32_t semente;
-    } casos[] = {{forma::aleatorio, 300, 0.05, 3}, {forma::grade, 6000, 60, 4}};
+    } casos[] = {{forma::aleatorio, 300, 0.05, 3}, {forma::grade, 6000, 60, 4}, {forma::grade, 50400, 210, 5}};
     for (const caso& c : casos) {
         std::mt19937 sorte(c.semente);
         lista_de_vizinhos vizinhos = vizinhos_de(c.n, gerar(c.qual, c.n, c.parametro, sorte));
@@ -307,6 +308,94 @@ TEST(Heuristica, AlcancaOOtimoDaBuscaExataEmGrafosPequenos) {
         }
     }
     EXPECT_GE(iguais * 100, casos * 95) << iguais << " of " << casos << " at the optimum";
+}
+
+// Windows forced on graphs of a few thousand vertices, so that each window is a small part of the
+// graph: every set told is valid and smaller than the one before, the last is the answer, and the
+// same work gives the same set. On the grid, whose greedy set leaves much to gain, they gain.
+TEST(Heuristica, JanelasDaoConjuntosValidosQueSoDiminuem) {
+    struct caso {
+        forma qual;
+        int32_t n;
+        double parametro;
+        bool ganha;
+    } casos[] = {{forma::grade, 3600, 60, true}, {forma::aleatorio, 3000, 0.001, false}};
+    for (const caso& c : casos) {
+        std::mt19937 sorte(8);
+        lista_de_vizinhos vizinhos = vizinhos_de(c.n, gerar(c.qual, c.n, c.parametro, sorte));
+        pedido_heuristica pedido{};
+        pedido.segundos = 600;
+        pedido.passos_maximos = 4000;
+        pedido.janelas_desde = 1;
+        std::vector<std::vector<int32_t>> avisos;
+        pedido.ao_melhorar = [&](const std::vector<int32_t>& m) { avisos.push_back(m); };
+        std::vector<int32_t> membros, outra_vez;
+        conjunto_heuristico(vizinhos, pedido, membros);
+        ASSERT_FALSE(avisos.empty());
+        for (size_t i = 1; i < avisos.size(); i++) EXPECT_LT(avisos[i].size(), avisos[i - 1].size());
+        for (const auto& m : avisos) esperar_valido_nas_listas(vizinhos, m);
+        EXPECT_EQ(avisos.back(), membros);
+        if (c.ganha) {
+            EXPECT_LT(membros.size(), avisos.front().size()) << "the windows gained nothing";
+        }
+        pedido.ao_melhorar = nullptr;
+        conjunto_heuristico(vizinhos, pedido, outra_vez);
+        EXPECT_EQ(outra_vez, membros);
+    }
+}
+
+// Windows on four threads for a short while: the sets told are valid and only get smaller, the
+// last is the answer whatever the order in which the threads wrote theirs back, and they gain.
+TEST(Heuristica, JanelasEmParaleloDaoConjuntosValidos) {
+    std::mt19937 sorte(8);
+    lista_de_vizinhos vizinhos = vizinhos_de(3600, gerar(forma::grade, 3600, 60, sorte));
+    pedido_heuristica pedido{};
+    pedido.segundos = 1.5;
+    pedido.janelas_desde = 1;
+    pedido.fios = 4;
+    std::vector<std::vector<int32_t>> avisos;
+    pedido.ao_melhorar = [&](const std::vector<int32_t>& m) { avisos.push_back(m); };
+    std::vector<int32_t> membros;
+    conjunto_heuristico(vizinhos, pedido, membros);
+    ASSERT_FALSE(avisos.empty());
+    for (size_t i = 1; i < avisos.size(); i++) EXPECT_LT(avisos[i].size(), avisos[i - 1].size());
+    for (const auto& m : avisos) esperar_valido_nas_listas(vizinhos, m);
+    EXPECT_EQ(avisos.back(), membros);
+    EXPECT_LT(membros.size(), avisos.front().size()) << "the windows gained nothing";
+}
+
+// The terminals' hub, on D = all but vertex 0 of a cycle (all but both ends of a path) and a
+// window of three vertices: on the short cycle the two terminals are joined outside the window,
+// which can then do with one member fewer; on the path they are not, and a hub between them would
+// let the window cut D in two; on a long cycle the join lies beyond the search's reach, and the
+// window is given up.
+TEST(Heuristica, JanelaSoJuntaTerminaisLigadosFora) {
+    struct caso {
+        forma qual;
+        int32_t n, centro;
+        bool montada;
+        size_t ganho;
+    } casos[] = {{forma::ciclo, 10, 1, true, 1}, {forma::caminho, 13, 6, true, 0}, {forma::ciclo, 60, 1, false, 0}};
+    for (const caso& c : casos) {
+        SCOPED_TRACE("n = " + std::to_string(c.n));
+        std::mt19937 sorte(1);
+        lista_de_vizinhos vizinhos = vizinhos_de(c.n, gerar(c.qual, c.n, 0, sorte));
+        grafo_fechado g;
+        montar_fechado(vizinhos, g);
+        estado_busca e;
+        iniciar_estado(g, std::vector<char>(c.n, 0), 1, e);
+        for (int32_t v = 1; v < c.n; v++) adicionar(e, v);
+        if (c.qual == forma::caminho) remover(e, c.n - 1);
+        size_t antes = e.membros.itens.size();
+        rascunho_janelas r;
+        iniciar_janelas(r, c.n);
+        fim_da_janela fim = melhorar_janela(e, r, {c.centro, 3, 1000, 1, INT64_MAX, [] { return false; }});
+        EXPECT_EQ(fim.montada, c.montada);
+        EXPECT_EQ(fim.ganho, c.ganho);
+        EXPECT_EQ(e.membros.itens.size(), antes - c.ganho);
+        EXPECT_TRUE(conjunto_conexo(e, true));
+        EXPECT_TRUE(contagens_exatas(e));
+    }
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ pedido_heuristica pedido_para(double segundos, const opcoes_busca& base, const p
     // Without a deadline the heuristic runs until the exact search ends.
     pedido.segundos = segundos > 0 ? segundos : 1e9;
     pedido.semente = base.semente;
+    pedido.fios = base.nucleos;
     pedido.parar = parar;
     pedido.ao_melhorar = [&relato](const std::vector<int32_t>& membros) { propor(relato, membros); };
     return pedido;

@@ -9,9 +9,12 @@
 #include <new>
 
 #include "heuristic_greedy.h"
+#include "heuristic_local.h"
 #include "heuristic_moves.h"
 #include "heuristic_pairs.h"
 #include "heuristic_state.h"
+#include "heuristic_windows.h"
+#include "run_control.h"
 
 namespace {
 
@@ -65,20 +68,6 @@ bool vencido(controle& c) {
     return c.acabou;
 }
 
-// Moves between two checks of the whole state in assertion builds: often enough to catch a count
-// gone wrong near the move that did it, seldom enough to leave the search's speed about the same.
-constexpr uint64_t movimentos_entre_verificacoes = 1024;
-
-// Marking the cuts here changes nothing that follows: for the same D the marks are the same.
-void verificar(estado_busca& e, rascunho_ligacoes& r, uint64_t feitos) {
-    if (feitos % movimentos_entre_verificacoes != 0) return;
-    assert(contagens_exatas(e));
-    assert(conjunto_conexo(e, false));
-    assert(cortes_conferem(e, r));
-    static_cast<void>(e);
-    static_cast<void>(r);
-}
-
 // 'guardado' says from then on that 'membros' holds a valid set, the one to give back if memory
 // runs out later.
 void guardar(const estado_busca& e, const pedido_heuristica& pedido, std::vector<int32_t>& membros,
@@ -89,45 +78,61 @@ void guardar(const estado_busca& e, const pedido_heuristica& pedido, std::vector
     if (pedido.ao_melhorar) pedido.ao_melhorar(membros);
 }
 
-// Whether nothing smaller can exist: a set of fixed vertices only is contained in every other,
-// and two members is the least without a vertex adjacent to all (checked before).
-bool sem_saida(const estado_busca& e) {
-    return e.livres.itens.empty() || e.membros.itens.size() <= 2;
+// A window's vertices and moves: measured at a million vertices, where a move of the window's
+// search costs some microseconds and one of the whole graph's a second.
+constexpr int32_t vertices_da_janela = 400;
+constexpr uint64_t movimentos_da_janela = 400;
+// Sets found by windows are told at most this often: telling one is a pass over D.
+constexpr std::chrono::seconds entre_avisos{1};
+
+// Windows on the run's threads until the deadline or the run's stop, D always the best set so far.
+void janelas_sem_orcamento(estado_busca& e, const pedido_heuristica& pedido, const controle& c, pedido_janela p,
+                           std::vector<int32_t>& membros, bool& guardado) {
+    relogio::time_point fim = c.fim;
+    const parada* sinal = pedido.parar;
+    p.parar = [fim, sinal] { return parou(sinal) || relogio::now() >= fim; };
+    p.trabalho_maximo = INT64_MAX;
+    janelas_em_paralelo(e, pedido.fios, p, sortear(e.sorte, UINT64_MAX), [&](std::vector<int32_t>& m) {
+        membros.swap(m);
+        guardado = true;
+        if (pedido.ao_melhorar) pedido.ao_melhorar(membros);
+    });
 }
 
-// Moves without a smaller set before the search starts again from the best one, times the
-// Luby sequence (1 1 2 1 1 2 4 ...): on dense random graphs a smaller set lies near the best
-// one and a long wander drifts away from it, while on sparse ones the weights need long runs;
-// the sequence gives both, without knowing beforehand which graph this is.
-constexpr uint64_t passos_por_rodada = 1000;
-
-uint64_t luby(uint64_t i) {
-    // i >= 1; when i is 2^k - 1 the term is 2^(k-1), else it repeats the sequence from its
-    // start after the last such index.
-    for (;;) {
-        uint64_t k = 1;
-        while ((UINT64_C(1) << k) - 1 < i) k++;
-        if ((UINT64_C(1) << k) - 1 == i) return UINT64_C(1) << (k - 1);
-        i -= (UINT64_C(1) << (k - 1)) - 1;
-    }
-}
-
-// Back to the best set less one member drawn among those whose leaving keeps it connected. The
-// weights stay: what they learned of the graph holds wherever the search starts.
-void recomecar(estado_busca& e, rascunho_movimentos& r, const std::vector<int32_t>& membros) {
-    while (!e.membros.itens.empty()) remover(e, e.membros.itens.back());
-    for (int32_t v : membros) adicionar(e, v);
-    assert(conjunto_conexo(e, true));
-    esquecer_movimentos(e);
-    marcar_cortes_do_conjunto(e);
-    std::vector<int32_t> podem;
-    for (int32_t u : e.livres.itens)
-        if (!e.corte[u]) podem.push_back(u);
-    if (podem.empty()) {
-        descer(e, r);
+// Windows until the budget ends, D always the best set so far. Under a work budget one thread
+// runs them, so that the same work gives the same set.
+void por_janelas(estado_busca& e, const pedido_heuristica& pedido, controle& c, std::vector<int32_t>& membros,
+                 bool& guardado) {
+    pedido_janela p;
+    p.tamanho = vertices_da_janela;
+    p.movimentos = movimentos_da_janela;
+    if (pedido.fios > 1 && pedido.passos_maximos == 0) {
+        janelas_sem_orcamento(e, pedido, c, p, membros, guardado);
+        if (e.membros.itens.size() < membros.size()) guardar(e, pedido, membros, guardado);
         return;
     }
-    saiu(e, podem[sortear(e.sorte, podem.size())]);
+    int32_t n = e.g->n;
+    rascunho_janelas r;
+    iniciar_janelas(r, n);
+    int64_t resta = INT64_MAX;
+    if (pedido.passos_maximos > 0)
+        resta = pedido.passos_maximos > c.feitos
+                    ? static_cast<int64_t>(pedido.passos_maximos - c.feitos) * custo_do_movimento(n)
+                    : 0;
+    relogio::time_point aviso = relogio::now();
+    p.parar = [&] { return vencido(c); };
+    while (resta > 0 && !vencido(c) && !sem_saida(e)) {
+        p.centro = e.membros.itens[sortear(e.sorte, e.membros.itens.size())];
+        p.semente = sortear(e.sorte, UINT64_MAX);
+        p.trabalho_maximo = resta;
+        fim_da_janela fim = melhorar_janela(e, r, p);
+        resta -= fim.trabalho;
+        if (fim.ganho > 0 && relogio::now() - aviso >= entre_avisos) {
+            guardar(e, pedido, membros, guardado);
+            aviso = relogio::now();
+        }
+    }
+    if (e.membros.itens.size() < membros.size()) guardar(e, pedido, membros, guardado);
 }
 
 // The search proper; 'guardado' as in guardar.
@@ -144,8 +149,12 @@ void buscar(const grafo_fechado& g, const pedido_heuristica& pedido,
         if (pedido.ao_melhorar) pedido.ao_melhorar(membros);
         return;
     }
+    // On a large graph the cut vertices' search is a pass over every edge that hears no clock, a
+    // second at a million vertices before the first set: none is fixed there, and the tests near
+    // each member keep them in as they keep any other.
     std::vector<char> fixo;
-    cortes_do_grafo(g, fixo);
+    if (g.n >= vertices_de_grafo_grande) fixo.assign(g.n, 0);
+    else cortes_do_grafo(g, fixo);
     estado_busca e;
     iniciar_estado(g, fixo, pedido.semente, e);
     rascunho_movimentos r;
@@ -163,28 +172,18 @@ void buscar(const grafo_fechado& g, const pedido_heuristica& pedido,
         if (e.membros.itens.size() < membros.size()) guardar(e, pedido, membros, guardado);
         if (sem_saida(e) || c.acabou) return;
     }
-    descer(e, r);
-    uint64_t rodada = 1, desde_a_melhora = 0;
-    while (!esgotado(c)) {
-        verificar(e, r.ligacoes, c.feitos);
-        if (++desde_a_melhora > passos_por_rodada * luby(rodada)) {
-            rodada++;
-            desde_a_melhora = 0;
-            recomecar(e, r, membros);
-            continue;
-        }
-        if (!e.descobertos.itens.empty()) {
-            trocar(e, r);
-            continue;
-        }
-        podar(e, r.ligacoes, parar);
-        if (e.membros.itens.size() < membros.size()) {
-            desde_a_melhora = 0;
-            guardar(e, pedido, membros, guardado);
-            if (sem_saida(e)) return;
-        }
-        descer(e, r);
+    if (g.n >= (pedido.janelas_desde > 0 ? pedido.janelas_desde : vertices_de_grafo_grande)) {
+        por_janelas(e, pedido, c, membros, guardado);
+        return;
     }
+    ganchos_da_busca ganchos;
+    ganchos.esgotado = [&] { return esgotado(c); };
+    ganchos.vencido = parar;
+    ganchos.melhorou = [&] {
+        guardado = true;
+        if (pedido.ao_melhorar) pedido.ao_melhorar(membros);
+    };
+    busca_local(e, r, membros, ganchos);
 }
 
 // 'guardado' as in guardar: memory that runs out after the first set leaves the best one.

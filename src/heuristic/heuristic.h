@@ -20,6 +20,11 @@ struct pedido_heuristica {
     // Moves of the local search at most (0: no limit), so that a run can be repeated exactly
     // whatever the speed of the machine.
     uint64_t passos_maximos = 0;
+    // Vertices from which the local search works by windows (heuristic_windows.h), 0 for the
+    // default of large graphs; lower only to test the windows on smaller graphs.
+    int32_t janelas_desde = 0;
+    // Threads the windows may use at once, without a move budget only.
+    int32_t fios = 1;
 };
 
 // vizinhos: sorted adjacency lists of a connected graph with n >= 1 vertices (no loops,

@@ -38,6 +38,33 @@ void completar_pela_floresta(estado_busca& e) {
         if (pai[v] && !e.dentro[v]) adicionar(e, v);
 }
 
+// The same forest on a large graph, grown only through the vertices left undominated, from the
+// dominated ones next to them: a pass over all edges would take up to a second past the stop
+// there, and when the greedy stops near its end few vertices are left.
+void completar_por_perto(estado_busca& e) {
+    const grafo_fechado& g = *e.g;
+    carimbos visto;
+    nova_rodada(visto, g.n);
+    std::vector<int32_t> fila, pais;
+    for (int32_t u : e.descobertos.itens)
+        for (int32_t i = g.inicio[u] + 1; i < g.inicio[u + 1]; i++) {
+            int32_t y = g.lista[i];
+            if (e.cobertura[y] == 0 || marcado(visto, y)) continue;
+            marcar(visto, y);
+            fila.push_back(y);
+        }
+    for (size_t k = 0; k < fila.size(); k++)
+        for (int32_t i = g.inicio[fila[k]] + 1; i < g.inicio[fila[k] + 1]; i++) {
+            int32_t y = g.lista[i];
+            if (e.cobertura[y] != 0 || marcado(visto, y)) continue;
+            marcar(visto, y);
+            if (pais.empty() || pais.back() != fila[k]) pais.push_back(fila[k]);
+            fila.push_back(y);
+        }
+    for (int32_t v : pais)
+        if (!e.dentro[v]) adicionar(e, v);
+}
+
 }  // namespace
 
 void construir_guloso(estado_busca& e, const parar_agora& parar) {
@@ -52,7 +79,8 @@ void construir_guloso(estado_busca& e, const parar_agora& parar) {
     fila.push({e.pontos[inicio], -inicio});
     while (!e.descobertos.itens.empty() && !fila.empty()) {
         if (olhar(parar, passos)) {
-            completar_pela_floresta(e);
+            if (g.n >= vertices_de_grafo_grande) completar_por_perto(e);
+            else completar_pela_floresta(e);
             return;
         }
         auto [pontos, menos_v] = fila.top();
@@ -127,6 +155,9 @@ void podar(estado_busca& e, rascunho_ligacoes& r, const parar_agora& parar) {
     auto depois = std::greater<size_t>();
     size_t seguinte = 0;
     int64_t credito = 0;
+    // On a large graph that search is a pass over D that hears no clock: once stopped (as after
+    // a greedy cut short) the prune does not start it.
+    if (e.g->n >= vertices_de_grafo_grande && parar()) return;
     // The search the move after the prune makes anyway when nothing leaves.
     if (e.membros.itens.size() > 1) marcar_na_poda(e, credito);
     while (e.membros.itens.size() > 1) {
