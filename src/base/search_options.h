@@ -31,7 +31,8 @@ constexpr int32_t ultimos_membros_possiveis = 4;
     X(distancia, "the distance bound: rings of vertices around the part")                         \
     X(forcados, "a pending vertex's only possible dominator must join")                           \
     X(passes, "the limited-discrepancy passes before the complete one")                           \
-    X(decomposicao, "narrow blocks solved over their tree decomposition")
+    X(decomposicao, "narrow blocks solved over their tree decomposition")                         \
+    X(sacos_ligados, "of equally narrow decompositions, the one of most edges inside its bags")
 
 // The search's tuning limits: X(name, type, default, least, most, what it trades).
 #define DOMINANTE_LIMITES(X)                                                                       \

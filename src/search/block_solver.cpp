@@ -65,7 +65,7 @@ resposta antes_da_corrida(solucionador_de_bloco& s, const bloco& b, const pergun
     if (r.fim != desfecho::desistiu) return com_escolha(s, escolha::por_busca, std::move(r));
     // Only a block that a short search could not settle is worth the spanning-tree bound.
     if (prazo.sem_busca(r)) return com_escolha(s, escolha::por_busca, std::move(r));
-    if (opcoes.usar.decomposicao) decompor(b, opcoes.ajuste.maior_saco, s.arvore);
+    if (opcoes.usar.decomposicao) decompor(b, opcoes.ajuste.maior_saco, s.arvore, opcoes.usar.sacos_ligados);
     if (s.arvore.nos.empty()) {
         com_escolha(s, escolha::por_busca, {});
         return prazo.por_degraus(s);
@@ -85,7 +85,7 @@ resposta resolver_primeira(solucionador_de_bloco& s, const bloco& b, const pergu
     }
     // A large block goes to its tables before any branch and bound when its bags are small.
     bool grande = opcoes.usar.decomposicao && b.grafo.n >= opcoes.ajuste.vertices_para_tabelas;
-    if (grande) decompor(b, opcoes.ajuste.maior_saco, s.arvore);
+    if (grande) decompor(b, opcoes.ajuste.maior_saco, s.arvore, opcoes.usar.sacos_ligados);
     bool estreito = estreita(s, opcoes);
     if (grande && estreito) {
         resposta r = pela_arvore(s, b, q, opcoes, contagem, UINT64_MAX, opcoes.parar);
@@ -94,7 +94,7 @@ resposta resolver_primeira(solucionador_de_bloco& s, const bloco& b, const pergu
         resposta r = resolver_por_busca(b, q, opcoes, opcoes.ajuste.nos_antes_da_arvore, contagem);
         if (r.fim != desfecho::desistiu) return com_escolha(s, escolha::por_busca, std::move(r));
     }
-    if (opcoes.usar.decomposicao && !grande) decompor(b, opcoes.ajuste.maior_saco, s.arvore);
+    if (opcoes.usar.decomposicao && !grande) decompor(b, opcoes.ajuste.maior_saco, s.arvore, opcoes.usar.sacos_ligados);
     return correr(s, b, q, opcoes, contagem, trabalho);
 }
 
