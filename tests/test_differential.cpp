@@ -247,6 +247,37 @@ TEST_P(Diferencial, CadaRegraDesligadaDaOMesmoRelatorio) {
     }
 }
 
+// The same graph under another numbering: a new graph, whose report is the reference's on it.
+grafo_bits renumerado(const grafo_bits& grafo, std::mt19937_64& gerador) {
+    std::vector<int32_t> rotulo(grafo.n);
+    for (int32_t v = 0; v < grafo.n; v++) rotulo[v] = v;
+    std::shuffle(rotulo.begin(), rotulo.end(), gerador);
+    grafo_bits novo;
+    iniciar_grafo_bits(novo, grafo.n);
+    for (int32_t v = 0; v < grafo.n; v++)
+        para_cada(linha(grafo, v), grafo.w, [&](int32_t u) { ligar(novo, rotulo[v], rotulo[u]); });
+    return novo;
+}
+
+TEST_P(Diferencial, GradesRenumeradas) {
+    // Which elimination order a grid gets, and how its ties fall, follow the numbering: along
+    // either side and shuffled, with the choice among equally narrow orders by states and without.
+    std::vector<configuracao> como = padrao_e_arvores();
+    opcoes_busca primeira_estreita;
+    primeira_estreita.usar.sacos_ligados = false;
+    primeira_estreita.ajuste.nos_antes_da_arvore = 0;
+    como.push_back({", the first narrowest order, tables first", primeira_estreita});
+    std::mt19937_64 gerador(semente + 7);
+    for (auto [l, c] : {std::pair{3, 5}, {5, 3}, {4, 5}, {5, 4}, {2, 10}, {3, 7}, {4, 6}}) {
+        std::string origem = "grid " + std::to_string(l) + "x" + std::to_string(c);
+        ASSERT_NO_FATAL_FAILURE(comparar(grade(l, c), origem, referencia::canonica, como));
+        for (int32_t rodada = 0; rodada < 3; rodada++)
+            ASSERT_NO_FATAL_FAILURE(comparar(renumerado(grade(l, c), gerador),
+                                             origem + ", shuffled " + std::to_string(rodada),
+                                             referencia::canonica, como));
+    }
+}
+
 TEST_P(Diferencial, TodosOsGrafosRotuladosDeAteSeisVertices) {
     // Labels decide which of several smallest sets is reported, so every labelling counts.
     for (int32_t n = 1; n <= 6; n++) {
