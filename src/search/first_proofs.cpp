@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "block_search.h"
+#include "heuristic.h"
 #include "partial_answer.h"
 #include "search_state.h"
 #include "tree_bound.h"
@@ -113,7 +114,11 @@ resposta primeira_resposta(busca& s, int32_t b, int32_t teto, const std::vector<
                            estatisticas& contagem) {
     pergunta q{s.pedidos[b], teto, procura::menor};
     contagem.perguntas++;
-    if (!s.opcoes.relato) return resolver_primeira(s.solucionadores[b], s.blocos[b], q, s.opcoes, contagem, &s.trabalho);
+    if (!s.opcoes.relato) {
+        conjunto parte = conhecido.empty() ? conjunto{} : parte_conhecida(s.blocos[b], conhecido);
+        return resolver_primeira(s.solucionadores[b], s.blocos[b], q, s.opcoes, contagem, &s.trabalho, nullptr,
+                                 conhecido.empty() ? nullptr : &parte);
+    }
     int32_t desde = 0;
     provas_com_prazo prazo{
         .sem_busca =
@@ -186,10 +191,37 @@ bool indexar_blocos(busca& s) {
     return true;
 }
 
-// With a deadline, the best set known as a flag per vertex; empty when there is none.
+// Past this, a move of the local search costs a pass over the set, and the greedy set alone
+// seconds at a million vertices, where the blocks' proofs cannot end anyway.
+constexpr int32_t maior_grafo_para_a_heuristica = 50000;
+
+// Without a deadline: the heuristic's set after passos_da_heuristica moves, on this thread, as a
+// flag per vertex; empty when there is none.
+std::vector<char> conjunto_da_heuristica(busca& s) {
+    std::vector<char> conhecido;
+    uint64_t passos = s.opcoes.ajuste.passos_da_heuristica;
+    if (passos == 0 || s.grafo.n > maior_grafo_para_a_heuristica) return conhecido;
+    pedido_heuristica pedido;
+    pedido.segundos = 1e9;
+    pedido.semente = s.opcoes.semente;
+    pedido.parar = s.opcoes.parar;
+    pedido.passos_maximos = passos;
+    std::vector<int32_t> membros;
+    try {
+        conjunto_heuristico(s.grafo, pedido, membros);
+    } catch (const std::bad_alloc&) {
+        return conhecido;
+    }
+    conhecido.assign(s.grafo.n, 0);
+    for (int32_t v : membros) conhecido[v] = 1;
+    return conhecido;
+}
+
+// The best set known as a flag per vertex (with a deadline, the heuristic's on its own thread);
+// empty when there is none.
 std::vector<char> conjunto_conhecido(busca& s) {
     std::vector<char> conhecido;
-    if (!s.opcoes.relato) return conhecido;
+    if (!s.opcoes.relato) return conjunto_da_heuristica(s);
     std::vector<int32_t> melhor = melhor_conhecido(*s.opcoes.relato);
     if (!melhor.empty()) conhecido.assign(s.grafo.n, 0);
     for (int32_t v : melhor) conhecido[v] = 1;
