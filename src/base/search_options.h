@@ -96,8 +96,8 @@ constexpr int32_t ultimos_membros_possiveis = 4;
     /* costs the same under any numbering, where finding that part first does not (a random  */ \
     /* graph of 120 vertices: 150 000 nodes under four numberings, 220 000 to 1.7 million).  */ \
     X(passos_da_heuristica, uint64_t, 1000, 0, UINT64_MAX,                                         \
-      "without a deadline, moves of the heuristic's local search whose set the blocks' first "    \
-      "proofs try to beat by one (0: none)")                                                      \
+      "without a deadline, moves of the heuristic's local search whose set the first proofs of "  \
+      "blocks not settled by their first nodes try to beat by one (0: none)")                    \
     /* Smaller blocks are settled or bounded by their proofs. */                                  \
     X(menor_bloco_para_arvores, int32_t, 32, 0, INT32_MAX,                                         \
       "with a deadline, blocks this large have their spanning-tree bound computed ahead of "      \

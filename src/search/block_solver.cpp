@@ -28,10 +28,11 @@ resposta pela_arvore(solucionador_de_bloco& s, const bloco& b, const pergunta& q
 // it finds nothing smaller.
 resposta buscar(const bloco& b, const pergunta& q, const opcoes_busca& opcoes, uint64_t nos, estatisticas& contagem,
                 const conjunto* conhecida, equipe* trabalho = nullptr) {
-    if (conhecida == nullptr) return resolver_por_busca(b, q, opcoes, nos, contagem, trabalho);
-    resposta r = resolver_por_busca(b, {q.pedido, q.teto - 1, q.alvo}, opcoes, nos, contagem, trabalho);
+    if (conhecida == nullptr || conhecida->empty()) return resolver_por_busca(b, q, opcoes, nos, contagem, trabalho);
+    int32_t tamanho = contar(conhecida->data(), b.grafo.w);
+    resposta r = resolver_por_busca(b, {q.pedido, tamanho - 1, q.alvo}, opcoes, nos, contagem, trabalho);
     if (r.fim != desfecho::nenhuma) return r;
-    return {desfecho::achou, q.teto, *conhecida};
+    return {desfecho::achou, tamanho, *conhecida};
 }
 
 resposta com_escolha(solucionador_de_bloco& s, escolha modo, resposta r) {
@@ -88,7 +89,7 @@ resposta antes_da_corrida(solucionador_de_bloco& s, const bloco& b, const pergun
 
 resposta resolver_primeira(solucionador_de_bloco& s, const bloco& b, const pergunta& q, const opcoes_busca& opcoes,
                            estatisticas& contagem, equipe* trabalho, const provas_com_prazo* prazo,
-                           const conjunto* conhecida) {
+                           const std::function<conjunto()>* conhecida) {
     if (prazo) {
         bool seguir;
         resposta r = antes_da_corrida(s, b, q, opcoes, contagem, *prazo, seguir);
@@ -102,11 +103,13 @@ resposta resolver_primeira(solucionador_de_bloco& s, const bloco& b, const pergu
         resposta r = pela_arvore(s, b, q, opcoes, contagem, UINT64_MAX, opcoes.parar);
         if (r.fim != desfecho::desistiu) return com_escolha(s, escolha::por_tabelas, std::move(r));
     } else {
-        resposta r = buscar(b, q, opcoes, opcoes.ajuste.nos_antes_da_arvore, contagem, conhecida);
+        resposta r = resolver_por_busca(b, q, opcoes, opcoes.ajuste.nos_antes_da_arvore, contagem);
         if (r.fim != desfecho::desistiu) return com_escolha(s, escolha::por_busca, std::move(r));
     }
     if (opcoes.usar.decomposicao && !grande) decompor(b, opcoes.ajuste.maior_saco, s.arvore, opcoes.usar.sacos_ligados);
-    return correr(s, b, q, opcoes, contagem, trabalho, conhecida);
+    // Only a block that the short search did not settle is worth the heuristic's moves.
+    conjunto parte = conhecida ? (*conhecida)() : conjunto{};
+    return correr(s, b, q, opcoes, contagem, trabalho, &parte);
 }
 
 resposta resolver_bloco(solucionador_de_bloco& s, const bloco& b, const pergunta& q, const opcoes_busca& opcoes,

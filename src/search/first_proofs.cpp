@@ -2,6 +2,7 @@
 // the workers are up, and with a deadline the bounds that leave something to say at a stop.
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 #include <system_error>
@@ -109,15 +110,48 @@ bool provar_sem_busca(busca& s, int32_t b, int32_t teto, const std::vector<char>
     return true;
 }
 
+// Past this, a move of the local search costs a pass over the set, and the greedy set alone
+// seconds at a million vertices, where the blocks' proofs cannot end anyway.
+constexpr int32_t maior_grafo_para_a_heuristica = 50000;
+
+std::vector<char> fazer_conjunto_heuristico(busca& s) {
+    std::vector<char> conhecido;
+    uint64_t passos = s.opcoes.ajuste.passos_da_heuristica;
+    if (passos == 0 || s.grafo.n > maior_grafo_para_a_heuristica) return conhecido;
+    pedido_heuristica pedido;
+    pedido.segundos = 1e9;
+    pedido.semente = s.opcoes.semente;
+    pedido.parar = s.opcoes.parar;
+    pedido.passos_maximos = passos;
+    std::vector<int32_t> membros;
+    try {
+        conjunto_heuristico(s.grafo, pedido, membros);
+    } catch (const std::bad_alloc&) {
+        return conhecido;
+    }
+    conhecido.assign(s.grafo.n, 0);
+    for (int32_t v : membros) conhecido[v] = 1;
+    return conhecido;
+}
+
+// Without a deadline: the heuristic's set after passos_da_heuristica moves, as a flag per vertex
+// (empty when there is none), made once, on the thread of the first block that asks for it.
+const std::vector<char>& conjunto_da_heuristica(busca& s) {
+    std::call_once(s.heuristica_feita, [&s] { s.heuristico = fazer_conjunto_heuristico(s); });
+    return s.heuristico;
+}
+
 // The first question about block b, with a deadline's offers when there is one.
 resposta primeira_resposta(busca& s, int32_t b, int32_t teto, const std::vector<char>& conhecido,
                            estatisticas& contagem) {
     pergunta q{s.pedidos[b], teto, procura::menor};
     contagem.perguntas++;
     if (!s.opcoes.relato) {
-        conjunto parte = conhecido.empty() ? conjunto{} : parte_conhecida(s.blocos[b], conhecido);
-        return resolver_primeira(s.solucionadores[b], s.blocos[b], q, s.opcoes, contagem, &s.trabalho, nullptr,
-                                 conhecido.empty() ? nullptr : &parte);
+        std::function<conjunto()> parte = [&s, b] {
+            const std::vector<char>& heuristico = conjunto_da_heuristica(s);
+            return heuristico.empty() ? conjunto{} : parte_conhecida(s.blocos[b], heuristico);
+        };
+        return resolver_primeira(s.solucionadores[b], s.blocos[b], q, s.opcoes, contagem, &s.trabalho, nullptr, &parte);
     }
     int32_t desde = 0;
     provas_com_prazo prazo{
@@ -191,37 +225,10 @@ bool indexar_blocos(busca& s) {
     return true;
 }
 
-// Past this, a move of the local search costs a pass over the set, and the greedy set alone
-// seconds at a million vertices, where the blocks' proofs cannot end anyway.
-constexpr int32_t maior_grafo_para_a_heuristica = 50000;
-
-// Without a deadline: the heuristic's set after passos_da_heuristica moves, on this thread, as a
-// flag per vertex; empty when there is none.
-std::vector<char> conjunto_da_heuristica(busca& s) {
-    std::vector<char> conhecido;
-    uint64_t passos = s.opcoes.ajuste.passos_da_heuristica;
-    if (passos == 0 || s.grafo.n > maior_grafo_para_a_heuristica) return conhecido;
-    pedido_heuristica pedido;
-    pedido.segundos = 1e9;
-    pedido.semente = s.opcoes.semente;
-    pedido.parar = s.opcoes.parar;
-    pedido.passos_maximos = passos;
-    std::vector<int32_t> membros;
-    try {
-        conjunto_heuristico(s.grafo, pedido, membros);
-    } catch (const std::bad_alloc&) {
-        return conhecido;
-    }
-    conhecido.assign(s.grafo.n, 0);
-    for (int32_t v : membros) conhecido[v] = 1;
-    return conhecido;
-}
-
-// The best set known as a flag per vertex (with a deadline, the heuristic's on its own thread);
-// empty when there is none.
+// With a deadline, the best set known as a flag per vertex; empty when there is none.
 std::vector<char> conjunto_conhecido(busca& s) {
     std::vector<char> conhecido;
-    if (!s.opcoes.relato) return conjunto_da_heuristica(s);
+    if (!s.opcoes.relato) return conhecido;
     std::vector<int32_t> melhor = melhor_conhecido(*s.opcoes.relato);
     if (!melhor.empty()) conhecido.assign(s.grafo.n, 0);
     for (int32_t v : melhor) conhecido[v] = 1;
