@@ -278,6 +278,28 @@ TEST_P(Diferencial, GradesRenumeradas) {
     }
 }
 
+TEST_P(Diferencial, PartesDaHeuristicaQueOsBlocosTentamBaterPorUm) {
+    // Past its first node, each block's branch and bound looks for a part one below the
+    // heuristic's: after no move (the greedy set, seldom smallest), a few, and many (often
+    // smallest, so that the known part itself is the answer).
+    std::vector<configuracao> como;
+    for (uint64_t passos : {UINT64_C(0), UINT64_C(1), UINT64_C(1000)}) {
+        opcoes_busca opcoes;
+        opcoes.ajuste.nos_antes_da_arvore = 1;
+        opcoes.ajuste.passos_da_heuristica = passos;
+        como.push_back({", heuristic moves " + std::to_string(passos), opcoes});
+    }
+    std::mt19937_64 gerador(semente + 8);
+    for (int32_t rodada = 0; rodada < 30; rodada++) {
+        int32_t n = 12 + rodada % 9;
+        std::ostringstream origem;
+        origem << "seed " << semente + 8 << ", round " << rodada << ", n " << n;
+        ASSERT_NO_FATAL_FAILURE(comparar(aleatorio(n, 0.25, gerador), origem.str(), referencia::canonica, como));
+        ASSERT_NO_FATAL_FAILURE(
+            comparar(disco_unitario(n, 0.35, gerador), "disk, " + origem.str(), referencia::canonica, como));
+    }
+}
+
 TEST_P(Diferencial, TodosOsGrafosRotuladosDeAteSeisVertices) {
     // Labels decide which of several smallest sets is reported, so every labelling counts.
     for (int32_t n = 1; n <= 6; n++) {
