@@ -280,23 +280,38 @@ TEST_P(Diferencial, GradesRenumeradas) {
 
 TEST_P(Diferencial, PartesDaHeuristicaQueOsBlocosTentamBaterPorUm) {
     // Past its first node, each block's branch and bound looks for a part one below the
-    // heuristic's: after no move (the greedy set, seldom smallest), a few, and many (often
-    // smallest, so that the known part itself is the answer).
+    // heuristic's: after one move (seldom smallest on these graphs) and after many (often
+    // smallest, so that the known part itself is the answer). On small graphs against the
+    // canonical search; on larger ones, where one move leaves parts to beat, against the search
+    // without the heuristic, itself checked above.
     std::vector<configuracao> como;
-    for (uint64_t passos : {UINT64_C(0), UINT64_C(1), UINT64_C(1000)}) {
+    for (uint64_t passos : {UINT64_C(1), UINT64_C(1000)}) {
         opcoes_busca opcoes;
         opcoes.ajuste.nos_antes_da_arvore = 1;
         opcoes.ajuste.passos_da_heuristica = passos;
         como.push_back({", heuristic moves " + std::to_string(passos), opcoes});
     }
     std::mt19937_64 gerador(semente + 8);
-    for (int32_t rodada = 0; rodada < 30; rodada++) {
+    for (int32_t rodada = 0; rodada < 20; rodada++) {
         int32_t n = 12 + rodada % 9;
         std::ostringstream origem;
         origem << "seed " << semente + 8 << ", round " << rodada << ", n " << n;
         ASSERT_NO_FATAL_FAILURE(comparar(aleatorio(n, 0.25, gerador), origem.str(), referencia::canonica, como));
-        ASSERT_NO_FATAL_FAILURE(
-            comparar(disco_unitario(n, 0.35, gerador), "disk, " + origem.str(), referencia::canonica, como));
+    }
+    opcoes_busca sem_heuristica;
+    sem_heuristica.ajuste.passos_da_heuristica = 0;
+    for (int32_t rodada = 0; rodada < 8; rodada++) {
+        int32_t n = 30 + 2 * rodada;
+        for (grafo_bits grafo : {aleatorio(n, 0.12, gerador), disco_unitario(n, 0.3, gerador)}) {
+            int32_t menor_sem, menor;
+            std::vector<int32_t> esperado = resolver(grafo, menor_sem, com_os_nucleos(sem_heuristica));
+            for (const configuracao& c : como) {
+                std::string caso = "seed " + std::to_string(semente + 8) + ", larger round " +
+                                   std::to_string(rodada) + c.nome + "\n" + como_arquivo(grafo);
+                ASSERT_EQ(resolver(grafo, menor, com_os_nucleos(c.opcoes)), esperado) << caso;
+                ASSERT_EQ(menor, menor_sem) << caso;
+            }
+        }
     }
 }
 
