@@ -22,7 +22,7 @@ usage: bash bench/run.sh [--tempo S] [--tempo-simples S] [--filtro REGEX] [--sem
   --sem-simples      leave out the plain search against the fast one
   --sem RULE         switch one bound or rule of the fast search off (repeatable): cobertura,
                      subida_das_parcelas, parcelas_mantidas, descarte_por_parcelas, ultimos,
-                     distancia, forcados, passes, decomposicao
+                     distancia, forcados, passes, decomposicao, sacos_ligados
 EOF
 }
 while [ $# -gt 0 ]; do

@@ -123,11 +123,31 @@ TEST(Decomposicao, AchaLargurasConhecidas) {
                  {"grid 5x30", 150, grade(5, 30), 6},
                  {"grid 7x100", 700, grade(7, 100), 8},
                  {"grid 10x30", 300, grade(10, 30), 11}};
-    for (const caso& c : casos) {
-        eliminacao e;
-        ASSERT_TRUE(melhor_eliminacao(grafo_de(c.n, c.lista), 20, e)) << c.nome;
-        EXPECT_EQ(e.largura, c.largura) << c.nome;
-        EXPECT_FALSE(melhor_eliminacao(grafo_de(c.n, c.lista), c.largura - 1, e)) << c.nome;
+    for (const caso& c : casos)
+        for (bool pelos_estados : {false, true}) {
+            eliminacao e;
+            ASSERT_TRUE(melhor_eliminacao(grafo_de(c.n, c.lista), 20, e, pelos_estados)) << c.nome;
+            EXPECT_EQ(e.largura, c.largura) << c.nome;
+            EXPECT_FALSE(melhor_eliminacao(grafo_de(c.n, c.lista), c.largura - 1, e, pelos_estados)) << c.nome;
+        }
+}
+
+// The same grid numbered along its long side and along its short one: by layers and by frontier
+// both have bags of 11, the layers' (diagonals, no edge inside) twenty times the states, and
+// which of the two came first depended on the numbering's ties. By states, neither numbering
+// gets an order of more states than another as narrow.
+TEST(Decomposicao, EntreIgualmenteEstreitasMenosEstados) {
+    arestas transposta;
+    for (auto [a, c] : grade(10, 30)) transposta.push_back({a % 30 * 10 + a / 30, c % 30 * 10 + c / 30});
+    for (const arestas& lista : {grade(10, 30), transposta}) {
+        grafo_bits g = grafo_de(300, lista);
+        eliminacao melhor, cada;
+        ASSERT_TRUE(melhor_eliminacao(g, 16, melhor, true));
+        for (criterio c : {criterio::menor_grau, criterio::menor_preenchimento, criterio::por_camadas,
+                           criterio::por_fronteira}) {
+            if (!eliminar(g, c, 0, 16, cada) || cada.largura != melhor.largura) continue;
+            EXPECT_LE(estados_estimados(g, melhor), estados_estimados(g, cada)) << lista[0].second;
+        }
     }
 }
 

@@ -247,6 +247,74 @@ TEST_P(Diferencial, CadaRegraDesligadaDaOMesmoRelatorio) {
     }
 }
 
+// The same graph under another numbering: a new graph, whose report is the reference's on it.
+grafo_bits renumerado(const grafo_bits& grafo, std::mt19937_64& gerador) {
+    std::vector<int32_t> rotulo(grafo.n);
+    for (int32_t v = 0; v < grafo.n; v++) rotulo[v] = v;
+    std::shuffle(rotulo.begin(), rotulo.end(), gerador);
+    grafo_bits novo;
+    iniciar_grafo_bits(novo, grafo.n);
+    for (int32_t v = 0; v < grafo.n; v++)
+        para_cada(linha(grafo, v), grafo.w, [&](int32_t u) { ligar(novo, rotulo[v], rotulo[u]); });
+    return novo;
+}
+
+TEST_P(Diferencial, GradesRenumeradas) {
+    // Which elimination order a grid gets, and how its ties fall, follow the numbering: along
+    // either side and shuffled, with the choice among equally narrow orders by states and without.
+    std::vector<configuracao> como = padrao_e_arvores();
+    opcoes_busca primeira_estreita;
+    primeira_estreita.usar.sacos_ligados = false;
+    primeira_estreita.ajuste.nos_antes_da_arvore = 0;
+    como.push_back({", the first narrowest order, tables first", primeira_estreita});
+    std::mt19937_64 gerador(semente + 7);
+    for (auto [l, c] : {std::pair{3, 5}, {5, 3}, {4, 5}, {5, 4}, {2, 10}, {3, 7}, {4, 6}}) {
+        std::string origem = "grid " + std::to_string(l) + "x" + std::to_string(c);
+        ASSERT_NO_FATAL_FAILURE(comparar(grade(l, c), origem, referencia::canonica, como));
+        for (int32_t rodada = 0; rodada < 3; rodada++)
+            ASSERT_NO_FATAL_FAILURE(comparar(renumerado(grade(l, c), gerador),
+                                             origem + ", shuffled " + std::to_string(rodada),
+                                             referencia::canonica, como));
+    }
+}
+
+TEST_P(Diferencial, PartesDaHeuristicaQueOsBlocosTentamBaterPorUm) {
+    // Past its first node, each block's branch and bound looks for a part one below the
+    // heuristic's: after one move (seldom smallest on these graphs) and after many (often
+    // smallest, so that the known part itself is the answer). On small graphs against the
+    // canonical search; on larger ones, where one move leaves parts to beat, against the search
+    // without the heuristic, itself checked above.
+    std::vector<configuracao> como;
+    for (uint64_t passos : {UINT64_C(1), UINT64_C(1000)}) {
+        opcoes_busca opcoes;
+        opcoes.ajuste.nos_antes_da_arvore = 1;
+        opcoes.ajuste.passos_da_heuristica = passos;
+        como.push_back({", heuristic moves " + std::to_string(passos), opcoes});
+    }
+    std::mt19937_64 gerador(semente + 8);
+    for (int32_t rodada = 0; rodada < 20; rodada++) {
+        int32_t n = 12 + rodada % 9;
+        std::ostringstream origem;
+        origem << "seed " << semente + 8 << ", round " << rodada << ", n " << n;
+        ASSERT_NO_FATAL_FAILURE(comparar(aleatorio(n, 0.25, gerador), origem.str(), referencia::canonica, como));
+    }
+    opcoes_busca sem_heuristica;
+    sem_heuristica.ajuste.passos_da_heuristica = 0;
+    for (int32_t rodada = 0; rodada < 8; rodada++) {
+        int32_t n = 30 + 2 * rodada;
+        for (grafo_bits grafo : {aleatorio(n, 0.12, gerador), disco_unitario(n, 0.3, gerador)}) {
+            int32_t menor_sem, menor;
+            std::vector<int32_t> esperado = resolver(grafo, menor_sem, com_os_nucleos(sem_heuristica));
+            for (const configuracao& c : como) {
+                std::string caso = "seed " + std::to_string(semente + 8) + ", larger round " +
+                                   std::to_string(rodada) + c.nome + "\n" + como_arquivo(grafo);
+                ASSERT_EQ(resolver(grafo, menor, com_os_nucleos(c.opcoes)), esperado) << caso;
+                ASSERT_EQ(menor, menor_sem) << caso;
+            }
+        }
+    }
+}
+
 TEST_P(Diferencial, TodosOsGrafosRotuladosDeAteSeisVertices) {
     // Labels decide which of several smallest sets is reported, so every labelling counts.
     for (int32_t n = 1; n <= 6; n++) {

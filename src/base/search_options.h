@@ -31,7 +31,8 @@ constexpr int32_t ultimos_membros_possiveis = 4;
     X(distancia, "the distance bound: rings of vertices around the part")                         \
     X(forcados, "a pending vertex's only possible dominator must join")                           \
     X(passes, "the limited-discrepancy passes before the complete one")                           \
-    X(decomposicao, "narrow blocks solved over their tree decomposition")
+    X(decomposicao, "narrow blocks solved over their tree decomposition")                         \
+    X(sacos_ligados, "of equally narrow decompositions, the one of most edges inside its bags")
 
 // The search's tuning limits: X(name, type, default, least, most, what it trades).
 #define DOMINANTE_LIMITES(X)                                                                       \
@@ -90,6 +91,13 @@ constexpr int32_t ultimos_membros_possiveis = 4;
     X(copias_das_parcelas, uint64_t, UINT64_C(4) << 20, 0, UINT64_MAX,                            \
       "bytes that a block's copies of its shares, one per depth, could take at most before the "  \
       "branch and bound logs their changes instead")                                              \
+    /* Moves cost microseconds on graphs of hundreds of vertices, and a part of the smallest    */ \
+    /* size known leaves a block's first proof only its refutation of one less, which is what   */ \
+    /* costs the same under any numbering, where finding that part first does not (a random  */ \
+    /* graph of 120 vertices: 150 000 nodes under four numberings, 220 000 to 1.7 million).  */ \
+    X(passos_da_heuristica, uint64_t, 1000, 0, UINT64_MAX,                                         \
+      "without a deadline, moves of the heuristic's local search whose set the first proofs of "  \
+      "blocks not settled by their first nodes try to beat by one (0: none)")                    \
     /* Smaller blocks are settled or bounded by their proofs. */                                  \
     X(menor_bloco_para_arvores, int32_t, 32, 0, INT32_MAX,                                         \
       "with a deadline, blocks this large have their spanning-tree bound computed ahead of "      \

@@ -38,14 +38,14 @@ int32_t levar_a(decomposicao& d, int32_t de, const std::vector<int32_t>& alvo) {
 
 }  // namespace
 
-void decompor(const bloco& b, int32_t maior_saco, decomposicao& d) {
+void decompor(const bloco& b, int32_t maior_saco, decomposicao& d, bool pelos_estados) {
     d.nos.clear();
     // A graph whose bags have at most t + 1 vertices has fewer than t edges per vertex; a denser
     // block is refused before its elimination is tried.
     int64_t pontas = contar(b.grafo.bits.data(), static_cast<int32_t>(b.grafo.bits.size()));
     if (pontas / 2 >= static_cast<int64_t>(maior_saco - 1) * b.grafo.n) return;
     eliminacao e;
-    if (!melhor_eliminacao(b.grafo, maior_saco, e)) return;
+    if (!melhor_eliminacao(b.grafo, maior_saco, e, pelos_estados)) return;
     const std::vector<int32_t>& ordem = e.ordem;
     const std::vector<std::vector<int32_t>>& sacos = e.sacos;
     int32_t m = static_cast<int32_t>(ordem.size());

@@ -23,6 +23,7 @@ struct decomposicao {
     std::vector<no_decomposicao> nos;
 };
 
-// Builds the decomposition from the narrowest of a few elimination orders; leaves 'd' empty when
-// each of them has a bag of more than 'maior_saco' vertices.
-void decompor(const bloco& b, int32_t maior_saco, decomposicao& d);
+// Builds the decomposition from the narrowest of a few elimination orders (among equally narrow
+// ones, with 'pelos_estados' that of fewest estimated states); leaves 'd' empty when each of them
+// has a bag of more than 'maior_saco' vertices.
+void decompor(const bloco& b, int32_t maior_saco, decomposicao& d, bool pelos_estados = true);

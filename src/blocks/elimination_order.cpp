@@ -3,6 +3,7 @@
 // largest bag divides the tables by about four, so all are tried, and a few random tie-breaks on
 // top, which are cheap beside the tables.
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <tuple>
 
@@ -82,6 +83,8 @@ struct fronteira {
     std::vector<char> nela;       // in the frontier: next to an eliminated vertex, or the start
     std::vector<int32_t> novos;   // per vertex: its neighbours neither eliminated nor in the frontier
     std::vector<int32_t> dentro;  // per vertex: its eliminated neighbours
+    std::vector<int32_t> recente; // per vertex: the step at which its last neighbour was eliminated
+    int32_t passo = 0;
 };
 
 void entrar_na_fronteira(const grafo_bits& g, int32_t x, fronteira& f) {
@@ -90,7 +93,8 @@ void entrar_na_fronteira(const grafo_bits& g, int32_t x, fronteira& f) {
 }
 
 fronteira abrir_fronteira(const grafo_bits& g, int32_t inicio) {
-    fronteira f{std::vector<char>(g.n, 0), std::vector<int32_t>(g.n, 0), std::vector<int32_t>(g.n, 0)};
+    fronteira f{std::vector<char>(g.n, 0), std::vector<int32_t>(g.n, 0), std::vector<int32_t>(g.n, 0),
+                std::vector<int32_t>(g.n, 0)};
     for (int32_t v = 0; v < g.n; v++) f.novos[v] = contar(linha(g, v), g.w);
     entrar_na_fronteira(g, inicio, f);
     return f;
@@ -99,9 +103,11 @@ fronteira abrir_fronteira(const grafo_bits& g, int32_t inicio) {
 // v leaves the frontier for the eliminated vertices, and its neighbours outside come in.
 void avancar_fronteira(const grafo_bits& g, int32_t v, const std::vector<char>& feito, fronteira& f) {
     f.nela[v] = 0;
+    f.passo++;
     para_cada(linha(g, v), g.w, [&](int32_t x) {
         if (feito[x]) return;
         f.dentro[x]++;
+        f.recente[x] = f.passo;
         if (!f.nela[x]) entrar_na_fronteira(g, x, f);
     });
 }
@@ -119,7 +125,7 @@ bool eliminar(const grafo_bits& g, criterio c, uint64_t semente, int32_t limite,
     std::mt19937_64 sorte(semente);
     for (int32_t v = 0; v < m; v++) prioridade[v] = semente ? sorte() : static_cast<uint64_t>(v);
     bool por_camadas = c == criterio::por_camadas, por_fronteira = c == criterio::por_fronteira;
-    if (por_camadas && m > 0) {
+    if ((por_camadas || por_fronteira) && m > 0) {
         std::vector<int32_t> d = distancias(g, ponta(g));
         for (int32_t v = 0; v < m; v++) prioridade[v] = static_cast<uint64_t>(d[v]) * m + prioridade[v] % m;
     }
@@ -131,13 +137,14 @@ bool eliminar(const grafo_bits& g, criterio c, uint64_t semente, int32_t limite,
     e.largura = 0;
     auto chave = [&](int32_t v) {
         if (por_fronteira) {
-            // Outside the frontier last; then the fewest new neighbours, the most eliminated ones.
+            // Outside the frontier last; then the fewest new neighbours, the most eliminated ones,
+            // and next to the vertex eliminated last, so that ties follow the frontier along.
             int64_t novos = f.nela[v] ? f.novos[v] : INT64_MAX;
-            return std::make_tuple(novos, static_cast<size_t>(m - f.dentro[v]), prioridade[v]);
+            return std::make_tuple(novos, static_cast<size_t>(m - f.dentro[v]), f.passo - f.recente[v], prioridade[v]);
         }
         int64_t falta = por_preenchimento ? h.preenchimento[v] : 0;
         size_t grau = por_camadas ? 0 : h.lista[v].size();
-        return std::make_tuple(falta, grau, prioridade[v]);
+        return std::make_tuple(falta, grau, 0, prioridade[v]);
     };
     for (int32_t passo = 0; passo < m; passo++) {
         int32_t v = -1;
@@ -157,14 +164,30 @@ bool eliminar(const grafo_bits& g, criterio c, uint64_t semente, int32_t limite,
     return true;
 }
 
-bool melhor_eliminacao(const grafo_bits& g, int32_t limite, eliminacao& e) {
+double estados_estimados(const grafo_bits& g, const eliminacao& e) {
+    double soma = 0;
+    for (const std::vector<int32_t>& saco : e.sacos) {
+        int32_t dentro = 0;
+        for (size_t i = 0; i < saco.size(); i++)
+            for (size_t j = i + 1; j < saco.size(); j++) dentro += tem(linha(g, saco[i]), saco[j]);
+        soma += std::ldexp(1.0, 2 * static_cast<int32_t>(saco.size()) - dentro);
+    }
+    return soma;
+}
+
+bool melhor_eliminacao(const grafo_bits& g, int32_t limite, eliminacao& e, bool pelos_estados) {
     bool achou = false;
+    double estados = 0;
     auto tentar = [&](criterio c, uint64_t semente) {
         eliminacao outra;
-        // Only a narrower order is worth keeping, so the next one may stop at the width of the best.
-        int32_t teto = achou ? e.largura - 1 : limite;
+        // Only a narrower order is worth keeping (or, by states, one as narrow), so the next one
+        // may stop at the width of the best.
+        int32_t teto = !achou ? limite : pelos_estados ? e.largura : e.largura - 1;
         if (!eliminar(g, c, semente, teto, outra)) return;
+        double deste = pelos_estados ? estados_estimados(g, outra) : 0;
+        if (achou && outra.largura == e.largura && deste >= estados) return;
         e = std::move(outra);
+        estados = deste;
         achou = true;
     };
     tentar(criterio::menor_grau, 0);

@@ -23,6 +23,14 @@ struct eliminacao {
 // False, leaving 'e' incomplete, as soon as a bag would hold more than 'limite' vertices.
 bool eliminar(const grafo_bits& g, criterio c, uint64_t semente, int32_t limite, eliminacao& e);
 
+// About how many states the tables of order 'e' hold: per bag, 4 to its size, halved by each edge
+// of 'g' inside it (a member dominates its neighbours in the bag, and joins them, so the states
+// of adjacent bag vertices are fewer than of apart ones: a grid swept by diagonals has bags as
+// wide as swept by columns, and tables twenty times larger).
+double estados_estimados(const grafo_bits& g, const eliminacao& e);
+
 // The narrowest of a few orders (least degree, least fill, least fill with random ties, by layers,
-// by frontier), within 'limite'; false when none is.
-bool melhor_eliminacao(const grafo_bits& g, int32_t limite, eliminacao& e);
+// by frontier), within 'limite'; false when none is. Among equally narrow ones, the first tried,
+// or with 'pelos_estados' the one of fewest estimated states, which does not depend on the order
+// in which the vertices are numbered as the first one's ties do.
+bool melhor_eliminacao(const grafo_bits& g, int32_t limite, eliminacao& e, bool pelos_estados);

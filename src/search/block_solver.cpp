@@ -24,6 +24,17 @@ resposta pela_arvore(solucionador_de_bloco& s, const bloco& b, const pergunta& q
                                opcoes.memoria, opcoes.relato);
 }
 
+// The branch and bound under a known part's size less one: what it finds, or the known part when
+// it finds nothing smaller.
+resposta buscar(const bloco& b, const pergunta& q, const opcoes_busca& opcoes, uint64_t nos, estatisticas& contagem,
+                const conjunto* conhecida, equipe* trabalho = nullptr) {
+    if (conhecida == nullptr || conhecida->empty()) return resolver_por_busca(b, q, opcoes, nos, contagem, trabalho);
+    int32_t tamanho = contar(conhecida->data(), b.grafo.w);
+    resposta r = resolver_por_busca(b, {q.pedido, tamanho - 1, q.alvo}, opcoes, nos, contagem, trabalho);
+    if (r.fim != desfecho::nenhuma) return r;
+    return {desfecho::achou, tamanho, *conhecida};
+}
+
 resposta com_escolha(solucionador_de_bloco& s, escolha modo, resposta r) {
     s.modo.store(modo, std::memory_order_relaxed);
     if (modo == escolha::por_busca) {
@@ -37,7 +48,7 @@ resposta com_escolha(solucionador_de_bloco& s, escolha modo, resposta r) {
 // growing in turn; the branch and bound's first 'nos' are spent already. Without a decomposition,
 // or once the tables outgrow their bound, the branch and bound alone.
 resposta correr(solucionador_de_bloco& s, const bloco& b, const pergunta& q, const opcoes_busca& opcoes,
-                estatisticas& contagem, equipe* trabalho) {
+                estatisticas& contagem, equipe* trabalho, const conjunto* conhecida) {
     uint64_t nos = opcoes.ajuste.nos_antes_da_arvore;
     uint64_t por_no = std::max<uint64_t>(1, static_cast<uint64_t>(b.grafo.n / opcoes.ajuste.vertices_por_entrada));
     uint64_t entradas = nos == 0 || estreita(s, opcoes) ? UINT64_MAX : nos * por_no;
@@ -49,10 +60,10 @@ resposta correr(solucionador_de_bloco& s, const bloco& b, const pergunta& q, con
         if (desistiram(s.tabelas)) break;
         nos *= opcoes.ajuste.crescimento;
         entradas *= opcoes.ajuste.crescimento;
-        r = resolver_por_busca(b, q, opcoes, nos, contagem);
+        r = buscar(b, q, opcoes, nos, contagem, conhecida);
         if (r.fim != desfecho::desistiu) break;
     }
-    if (r.fim == desfecho::desistiu) r = resolver_por_busca(b, q, opcoes, UINT64_MAX, contagem, trabalho);
+    if (r.fim == desfecho::desistiu) r = buscar(b, q, opcoes, UINT64_MAX, contagem, conhecida, trabalho);
     return com_escolha(s, escolha::por_busca, std::move(r));
 }
 
@@ -64,7 +75,7 @@ resposta antes_da_corrida(solucionador_de_bloco& s, const bloco& b, const pergun
                           estatisticas& contagem, const provas_com_prazo& prazo, bool& seguir) {
     seguir = false;
     bool grande = opcoes.usar.decomposicao && b.grafo.n >= opcoes.ajuste.vertices_para_tabelas;
-    if (grande) decompor(b, opcoes.ajuste.maior_saco, s.arvore);
+    if (grande) decompor(b, opcoes.ajuste.maior_saco, s.arvore, opcoes.usar.sacos_ligados);
     resposta r;
     r.fim = desfecho::desistiu;
     if (!grande || !estreita(s, opcoes)) {
@@ -73,7 +84,8 @@ resposta antes_da_corrida(solucionador_de_bloco& s, const bloco& b, const pergun
     }
     // Only a block that a short search could not settle is worth the spanning-tree bound.
     if (prazo.sem_busca(r)) return com_escolha(s, escolha::por_busca, std::move(r));
-    if (opcoes.usar.decomposicao && !grande) decompor(b, opcoes.ajuste.maior_saco, s.arvore);
+    if (opcoes.usar.decomposicao && !grande)
+        decompor(b, opcoes.ajuste.maior_saco, s.arvore, opcoes.usar.sacos_ligados);
     if (s.arvore.nos.empty()) {
         com_escolha(s, escolha::por_busca, {});
         return prazo.por_degraus(s);
@@ -85,15 +97,16 @@ resposta antes_da_corrida(solucionador_de_bloco& s, const bloco& b, const pergun
 }  // namespace
 
 resposta resolver_primeira(solucionador_de_bloco& s, const bloco& b, const pergunta& q, const opcoes_busca& opcoes,
-                           estatisticas& contagem, equipe* trabalho, const provas_com_prazo* prazo) {
+                           estatisticas& contagem, equipe* trabalho, const provas_com_prazo* prazo,
+                           const std::function<conjunto()>* conhecida) {
     if (prazo) {
         bool seguir;
         resposta r = antes_da_corrida(s, b, q, opcoes, contagem, *prazo, seguir);
-        return seguir ? correr(s, b, q, opcoes, contagem, trabalho) : r;
+        return seguir ? correr(s, b, q, opcoes, contagem, trabalho, nullptr) : r;
     }
     // A large block goes to its tables before any branch and bound when its bags are small.
     bool grande = opcoes.usar.decomposicao && b.grafo.n >= opcoes.ajuste.vertices_para_tabelas;
-    if (grande) decompor(b, opcoes.ajuste.maior_saco, s.arvore);
+    if (grande) decompor(b, opcoes.ajuste.maior_saco, s.arvore, opcoes.usar.sacos_ligados);
     bool estreito = estreita(s, opcoes);
     if (grande && estreito) {
         resposta r = pela_arvore(s, b, q, opcoes, contagem, UINT64_MAX, opcoes.parar);
@@ -102,8 +115,10 @@ resposta resolver_primeira(solucionador_de_bloco& s, const bloco& b, const pergu
         resposta r = resolver_por_busca(b, q, opcoes, opcoes.ajuste.nos_antes_da_arvore, contagem);
         if (r.fim != desfecho::desistiu) return com_escolha(s, escolha::por_busca, std::move(r));
     }
-    if (opcoes.usar.decomposicao && !grande) decompor(b, opcoes.ajuste.maior_saco, s.arvore);
-    return correr(s, b, q, opcoes, contagem, trabalho);
+    if (opcoes.usar.decomposicao && !grande) decompor(b, opcoes.ajuste.maior_saco, s.arvore, opcoes.usar.sacos_ligados);
+    // Only a block that the short search did not settle is worth the heuristic's moves.
+    conjunto parte = conhecida ? (*conhecida)() : conjunto{};
+    return correr(s, b, q, opcoes, contagem, trabalho, &parte);
 }
 
 resposta resolver_bloco(solucionador_de_bloco& s, const bloco& b, const pergunta& q, const opcoes_busca& opcoes,

@@ -41,10 +41,14 @@ struct provas_com_prazo {
 // bound (see vertices_por_entrada); the winner keeps the block. With orcamento 0, or bags of at
 // most saco_sem_corrida vertices, the tables alone; a large block with such bags goes to its
 // tables before any branch and bound (see vertices_para_tabelas). With 'prazo', a block that the
-// short search does not settle goes to its offers first.
+// short search does not settle goes to its offers first. Without 'prazo', a block that the short
+// search does not settle calls 'conhecida' (when given) for a part of at most q.teto vertices
+// known to exist (empty: none): the branch and bound then looks for one smaller, and answers with
+// it when there is none.
 resposta resolver_primeira(solucionador_de_bloco& s, const bloco& b, const pergunta& q, const opcoes_busca& opcoes,
                            estatisticas& contagem, equipe* trabalho = nullptr,
-                           const provas_com_prazo* prazo = nullptr);
+                           const provas_com_prazo* prazo = nullptr,
+                           const std::function<conjunto()>* conhecida = nullptr);
 
 // A later question. A block whose tables grow too large is answered by branch and bound, now and
 // after. With 'trabalho', its workers may share the branch and bound. 'parar' is the question's

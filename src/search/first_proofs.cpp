@@ -2,12 +2,14 @@
 // the workers are up, and with a deadline the bounds that leave something to say at a stop.
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
 
 #include "block_search.h"
+#include "heuristic.h"
 #include "partial_answer.h"
 #include "search_state.h"
 #include "tree_bound.h"
@@ -108,12 +110,49 @@ bool provar_sem_busca(busca& s, int32_t b, int32_t teto, const std::vector<char>
     return true;
 }
 
+// Past this, a move of the local search costs a pass over the set, and the greedy set alone
+// seconds at a million vertices, where the blocks' proofs cannot end anyway.
+constexpr int32_t maior_grafo_para_a_heuristica = 50000;
+
+std::vector<char> fazer_conjunto_heuristico(busca& s) {
+    std::vector<char> conhecido;
+    uint64_t passos = s.opcoes.ajuste.passos_da_heuristica;
+    if (passos == 0 || s.grafo.n > maior_grafo_para_a_heuristica) return conhecido;
+    pedido_heuristica pedido;
+    pedido.segundos = 1e9;
+    pedido.semente = s.opcoes.semente;
+    pedido.parar = s.opcoes.parar;
+    pedido.passos_maximos = passos;
+    std::vector<int32_t> membros;
+    try {
+        conjunto_heuristico(s.grafo, pedido, membros);
+    } catch (const std::bad_alloc&) {
+        return conhecido;
+    }
+    conhecido.assign(s.grafo.n, 0);
+    for (int32_t v : membros) conhecido[v] = 1;
+    return conhecido;
+}
+
+// Without a deadline: the heuristic's set after passos_da_heuristica moves, as a flag per vertex
+// (empty when there is none), made once, on the thread of the first block that asks for it.
+const std::vector<char>& conjunto_da_heuristica(busca& s) {
+    std::call_once(s.heuristica_feita, [&s] { s.heuristico = fazer_conjunto_heuristico(s); });
+    return s.heuristico;
+}
+
 // The first question about block b, with a deadline's offers when there is one.
 resposta primeira_resposta(busca& s, int32_t b, int32_t teto, const std::vector<char>& conhecido,
                            estatisticas& contagem) {
     pergunta q{s.pedidos[b], teto, procura::menor};
     contagem.perguntas++;
-    if (!s.opcoes.relato) return resolver_primeira(s.solucionadores[b], s.blocos[b], q, s.opcoes, contagem, &s.trabalho);
+    if (!s.opcoes.relato) {
+        std::function<conjunto()> parte = [&s, b] {
+            const std::vector<char>& heuristico = conjunto_da_heuristica(s);
+            return heuristico.empty() ? conjunto{} : parte_conhecida(s.blocos[b], heuristico);
+        };
+        return resolver_primeira(s.solucionadores[b], s.blocos[b], q, s.opcoes, contagem, &s.trabalho, nullptr, &parte);
+    }
     int32_t desde = 0;
     provas_com_prazo prazo{
         .sem_busca =

@@ -35,6 +35,9 @@ struct busca {
     // the end of those bounds, once the first proofs are over or the run stops.
     std::unique_ptr<std::atomic<bool>[]> arvores = {};
     parada provas_feitas = {};
+    // Without a deadline: the heuristic's set, made once for the first block that needs it.
+    std::once_flag heuristica_feita = {};
+    std::vector<char> heuristico = {};
 };
 
 // Whether the run has stopped the search: some answer above may be missing.
