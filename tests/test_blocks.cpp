@@ -11,6 +11,7 @@
 #include "blocks.h"
 #include "decomposition.h"
 #include "decomposition_search.h"
+#include "hitting_sets.h"
 #include "support.h"
 
 namespace {
@@ -135,6 +136,53 @@ TEST(Blocos, ArvoreEBuscaDaoOMesmoTamanho) {
     encerrar_equipe(trabalho);
     // Most of these blocks are narrow; if none were, the test would compare nothing.
     EXPECT_GT(decompostos, 300);
+}
+
+// The hitting sets against the branch and bound: the same smallest size, a part that meets the
+// question, nothing within a cap below it, and only a bound once stopped.
+void comparar_cortes(const bloco& b, const condicoes& pedido, const std::string& origem) {
+    int32_t m = b.grafo.n;
+    estatisticas contagem;
+    resposta pela_busca = resolver_por_busca(b, {pedido, m, procura::menor}, opcoes_busca{}, UINT64_MAX, contagem);
+    resultado_dos_cortes c = provar_por_cortes(b, pedido, m, nullptr, contagem);
+    if (pela_busca.fim != desfecho::achou) {
+        EXPECT_FALSE(c.exato) << origem;
+        EXPECT_EQ(c.limite, m + 1) << origem;
+        return;
+    }
+    int32_t k = pela_busca.tamanho;
+    ASSERT_TRUE(c.exato) << origem;
+    ASSERT_EQ(c.limite, k) << origem;
+    ASSERT_NO_FATAL_FAILURE(verificar_parte(b, pedido, c.parte, c.limite)) << origem;
+    resultado_dos_cortes abaixo = provar_por_cortes(b, pedido, k - 1, nullptr, contagem);
+    EXPECT_FALSE(abaixo.exato) << origem;
+    EXPECT_EQ(abaixo.limite, k) << origem;
+    parada parou_antes;
+    parar(parou_antes, por_prazo);
+    resultado_dos_cortes parado = provar_por_cortes(b, pedido, m, &parou_antes, contagem);
+    EXPECT_FALSE(parado.exato) << origem;
+    EXPECT_LE(parado.limite, k) << origem;
+}
+
+TEST(Blocos, CortesEBuscaDaoOMesmoTamanho) {
+    constexpr uint64_t semente = 20261219;
+    std::mt19937_64 gerador(semente);
+    for (int32_t rodada = 0; rodada < 150; rodada++) {
+        int32_t n = 4 + rodada % 26;
+        grafo_bits grafo = esparso(n, n / 2 + rodada % 9, gerador);
+        bool universal = false;
+        for (int32_t v = 0; v < n; v++) universal = universal || contar(linha(grafo, v), grafo.w) == n - 1;
+        if (universal) continue;
+        for (const auto& [b, arvore] : blocos_de(grafo))
+            for (int32_t vez = 0; vez < 3; vez++) {
+                condicoes pedido = vez == 0 ? condicoes{conjunto(b.grafo.w, 0), conjunto(b.grafo.w, 0)}
+                                            : sortear_pedido(b, gerador);
+                std::ostringstream origem;
+                origem << "seed " << semente << ", round " << rodada << ", block of " << b.vertices.size()
+                       << ", try " << vez;
+                ASSERT_NO_FATAL_FAILURE(comparar_cortes(b, pedido, origem.str()));
+            }
+    }
 }
 
 TEST(Blocos, SoOsBlocosEstreitosSaoDecompostos) {

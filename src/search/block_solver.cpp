@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "block_search.h"
+#include "hitting_sets.h"
 
 namespace {
 
@@ -33,11 +34,24 @@ resposta com_escolha(solucionador_de_bloco& s, escolha modo, resposta r) {
     return r;
 }
 
+// The question answered by the hitting sets, when they settle it before 'parar' stops them.
+bool por_cortes(const bloco& b, const pergunta& q, const opcoes_busca& opcoes, estatisticas& contagem,
+                const parada* parar, resposta& r) {
+    if (!opcoes.usar.limites_inteiros) return false;
+    resultado_dos_cortes c = provar_por_cortes(b, q.pedido, q.teto, parar, contagem);
+    if (!c.exato && c.limite <= q.teto) return false;
+    contagem.provadas_por_cortes++;
+    r.fim = c.exato ? desfecho::achou : desfecho::nenhuma;
+    r.tamanho = c.exato ? c.limite : 0;
+    r.parte = std::move(c.parte);
+    return true;
+}
+
 // The race between the decomposed block's tables and its branch and bound, each side's allowance
 // growing in turn; the branch and bound's first 'nos' are spent already. Without a decomposition,
 // or once the tables outgrow their bound, the branch and bound alone.
 resposta correr(solucionador_de_bloco& s, const bloco& b, const pergunta& q, const opcoes_busca& opcoes,
-                estatisticas& contagem, equipe* trabalho) {
+                estatisticas& contagem, equipe* trabalho, bool cortes) {
     uint64_t nos = opcoes.ajuste.nos_antes_da_arvore;
     uint64_t por_no = std::max<uint64_t>(1, static_cast<uint64_t>(b.grafo.n / opcoes.ajuste.vertices_por_entrada));
     uint64_t entradas = nos == 0 || estreita(s, opcoes) ? UINT64_MAX : nos * por_no;
@@ -52,7 +66,8 @@ resposta correr(solucionador_de_bloco& s, const bloco& b, const pergunta& q, con
         r = resolver_por_busca(b, q, opcoes, nos, contagem);
         if (r.fim != desfecho::desistiu) break;
     }
-    if (r.fim == desfecho::desistiu) r = resolver_por_busca(b, q, opcoes, UINT64_MAX, contagem, trabalho);
+    if (r.fim == desfecho::desistiu && !(cortes && por_cortes(b, q, opcoes, contagem, opcoes.parar, r)))
+        r = resolver_por_busca(b, q, opcoes, UINT64_MAX, contagem, trabalho);
     return com_escolha(s, escolha::por_busca, std::move(r));
 }
 
@@ -81,7 +96,8 @@ resposta resolver_primeira(solucionador_de_bloco& s, const bloco& b, const pergu
     if (prazo) {
         bool seguir;
         resposta r = antes_da_corrida(s, b, q, opcoes, contagem, *prazo, seguir);
-        return seguir ? correr(s, b, q, opcoes, contagem, trabalho) : r;
+        // The offers have had the hitting sets already.
+        return seguir ? correr(s, b, q, opcoes, contagem, trabalho, false) : r;
     }
     // A large block goes to its tables before any branch and bound when its bags are small.
     bool grande = opcoes.usar.decomposicao && b.grafo.n >= opcoes.ajuste.vertices_para_tabelas;
@@ -95,7 +111,7 @@ resposta resolver_primeira(solucionador_de_bloco& s, const bloco& b, const pergu
         if (r.fim != desfecho::desistiu) return com_escolha(s, escolha::por_busca, std::move(r));
     }
     if (opcoes.usar.decomposicao && !grande) decompor(b, opcoes.ajuste.maior_saco, s.arvore);
-    return correr(s, b, q, opcoes, contagem, trabalho);
+    return correr(s, b, q, opcoes, contagem, trabalho, true);
 }
 
 resposta resolver_bloco(solucionador_de_bloco& s, const bloco& b, const pergunta& q, const opcoes_busca& opcoes,
@@ -115,6 +131,10 @@ resposta resolver_bloco(solucionador_de_bloco& s, const bloco& b, const pergunta
         }
         if (r.fim == desfecho::interrompida && !parou(opcoes.parar)) r.fim = desfecho::cancelada;
         if (r.fim != desfecho::desistiu) return r;
+    }
+    if (opcoes.usar.limites_inteiros) {
+        resposta r = resolver_por_busca(b, q, opcoes, opcoes.ajuste.nos_antes_dos_cortes, contagem, nullptr, parar);
+        if (r.fim != desfecho::desistiu || por_cortes(b, q, opcoes, contagem, parar, r)) return r;
     }
     return resolver_por_busca(b, q, opcoes, UINT64_MAX, contagem, trabalho, parar);
 }

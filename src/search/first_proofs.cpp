@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "block_search.h"
+#include "hitting_sets.h"
 #include "partial_answer.h"
 #include "search_state.h"
 #include "tree_bound.h"
@@ -83,15 +84,32 @@ void lancar_limites(busca& s, const std::vector<int32_t>& tetos, limites_ao_lado
     }
 }
 
-// With a deadline, a bound may prove the known set's part in block b smallest: then it is the
-// block's answer, with no search. Gives the block's lower bound so far in 'desde'.
+// With a deadline, the hitting sets' rounds for a part smaller than the known one, each round's
+// bound announced as it comes; true, with the part in 'r', when they find a smallest one.
+bool provar_por_rodadas(busca& s, int32_t b, int32_t teto, estatisticas& contagem, resposta& r) {
+    if (!s.opcoes.usar.limites_inteiros) return false;
+    resultado_dos_cortes c = provar_por_cortes(s.blocos[b], s.pedidos[b], teto - 1, s.opcoes.parar, contagem,
+                                               [&s, b](int32_t limite) { anunciar_limite(s, b, limite); });
+    anunciar_limite(s, b, c.limite);
+    if (!c.exato) return false;
+    r.fim = desfecho::achou;
+    r.tamanho = c.limite;
+    r.parte = std::move(c.parte);
+    return true;
+}
+
+// With a deadline, a bound may prove the known set's part in block b smallest, or the hitting sets
+// find a smallest part: then it is the block's answer, with no search. Gives the block's lower
+// bound so far in 'desde'.
 bool provar_sem_busca(busca& s, int32_t b, int32_t teto, const std::vector<char>& conhecido, int32_t& desde,
-                      resposta& r) {
+                      resposta& r, estatisticas& contagem) {
     if (conhecido.empty()) {
         desde = limite_de(s, b);
         return false;
     }
     calcular_arvores(s, b, teto);
+    desde = limite_de(s, b);
+    if (desde < teto && provar_por_rodadas(s, b, teto, contagem, r)) return true;
     desde = limite_de(s, b);
     if (desde < teto) return false;
     r.fim = desfecho::achou;
@@ -110,7 +128,7 @@ resposta primeira_resposta(busca& s, int32_t b, int32_t teto, const std::vector<
     provas_com_prazo prazo{
         .sem_busca =
             [&](resposta& r) {
-                bool feita = provar_sem_busca(s, b, teto, conhecido, desde, r);
+                bool feita = provar_sem_busca(s, b, teto, conhecido, desde, r, contagem);
                 if (feita) contagem.provadas_sem_busca++;
                 return feita;
             },
