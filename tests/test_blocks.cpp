@@ -165,6 +165,7 @@ void comparar_cortes(const bloco& b, const condicoes& pedido, const std::string&
 }
 
 TEST(Blocos, CortesEBuscaDaoOMesmoTamanho) {
+    ASSERT_TRUE(cortes_disponiveis());
     constexpr uint64_t semente = 20261219;
     std::mt19937_64 gerador(semente);
     for (int32_t rodada = 0; rodada < 150; rodada++) {

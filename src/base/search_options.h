@@ -95,10 +95,13 @@ constexpr int32_t ultimos_membros_possiveis = 4;
     X(menor_bloco_para_arvores, int32_t, 32, 0, INT32_MAX,                                         \
       "with a deadline, blocks this large have their spanning-tree bound computed ahead of "      \
       "their proof, on a thread of their own")                                                     \
-    /* A branch and bound that needs more is slow to prove a bound that an integer program's */  \
-    /* rounds reach in seconds, or that gives up past the first rounds' reach.               */  \
-    X(nos_antes_dos_cortes, uint64_t, 10000, 0, UINT64_MAX,                                        \
-      "nodes of branch and bound a block's question gets before the hitting sets answer it")
+    /* Each round of the hitting sets is an integer program of its own, a second or more on a */ \
+    /* block of 70 vertices that the branch and bound settles in 30000 nodes (0.05 s); even    */ \
+    /* after 10^6 nodes they lost (lms v100_d5: 92 s against 2.4 s), so by default they only   */ \
+    /* bound the blocks beside a deadline's proofs.                                             */ \
+    X(nos_antes_dos_cortes, uint64_t, UINT64_MAX, 0, UINT64_MAX,                                   \
+      "nodes of branch and bound a block's question gets before the hitting sets answer it "      \
+      "(the largest value: never)")
 
 // What the search did, summed over all its questions: X(name, how two counts combine, meaning).
 #define DOMINANTE_CONTADORES(X)                                                                    \

@@ -17,6 +17,10 @@ struct resultado_dos_cortes {
     conjunto parte;
 };
 
+// Whether the module that solves the hitting sets (CBC's) could be loaded; without it every
+// answer below is the bound 0.
+bool cortes_disponiveis();
+
 // The rounds for the part of block 'b' that meets 'pedido', of at most 'teto' vertices, until a
 // round's set is connected, none is within the cap, or 'parar' stops (the bound of the rounds so
 // far then stands). Each round's optimum, a bound that only rises, goes to 'anunciar'. The part

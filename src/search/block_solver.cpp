@@ -34,10 +34,14 @@ resposta com_escolha(solucionador_de_bloco& s, escolha modo, resposta r) {
     return r;
 }
 
+// Whether a question that the branch and bound has not settled goes to the hitting sets.
+bool com_cortes(const opcoes_busca& opcoes) {
+    return opcoes.usar.limites_inteiros && opcoes.ajuste.nos_antes_dos_cortes != UINT64_MAX;
+}
+
 // The question answered by the hitting sets, when they settle it before 'parar' stops them.
-bool por_cortes(const bloco& b, const pergunta& q, const opcoes_busca& opcoes, estatisticas& contagem,
+bool por_cortes(const bloco& b, const pergunta& q, estatisticas& contagem,
                 const parada* parar, resposta& r) {
-    if (!opcoes.usar.limites_inteiros) return false;
     resultado_dos_cortes c = provar_por_cortes(b, q.pedido, q.teto, parar, contagem);
     if (!c.exato && c.limite <= q.teto) return false;
     contagem.provadas_por_cortes++;
@@ -66,8 +70,12 @@ resposta correr(solucionador_de_bloco& s, const bloco& b, const pergunta& q, con
         r = resolver_por_busca(b, q, opcoes, nos, contagem);
         if (r.fim != desfecho::desistiu) break;
     }
-    if (r.fim == desfecho::desistiu && !(cortes && por_cortes(b, q, opcoes, contagem, opcoes.parar, r)))
-        r = resolver_por_busca(b, q, opcoes, UINT64_MAX, contagem, trabalho);
+    if (r.fim == desfecho::desistiu && cortes && com_cortes(opcoes)) {
+        r = resolver_por_busca(b, q, opcoes, opcoes.ajuste.nos_antes_dos_cortes, contagem);
+        if (r.fim == desfecho::desistiu && por_cortes(b, q, contagem, opcoes.parar, r))
+            return com_escolha(s, escolha::por_busca, std::move(r));
+    }
+    if (r.fim == desfecho::desistiu) r = resolver_por_busca(b, q, opcoes, UINT64_MAX, contagem, trabalho);
     return com_escolha(s, escolha::por_busca, std::move(r));
 }
 
@@ -96,7 +104,7 @@ resposta resolver_primeira(solucionador_de_bloco& s, const bloco& b, const pergu
     if (prazo) {
         bool seguir;
         resposta r = antes_da_corrida(s, b, q, opcoes, contagem, *prazo, seguir);
-        // The offers have had the hitting sets already.
+        // With a deadline the hitting sets run beside the proofs instead.
         return seguir ? correr(s, b, q, opcoes, contagem, trabalho, false) : r;
     }
     // A large block goes to its tables before any branch and bound when its bags are small.
@@ -132,9 +140,9 @@ resposta resolver_bloco(solucionador_de_bloco& s, const bloco& b, const pergunta
         if (r.fim == desfecho::interrompida && !parou(opcoes.parar)) r.fim = desfecho::cancelada;
         if (r.fim != desfecho::desistiu) return r;
     }
-    if (opcoes.usar.limites_inteiros) {
+    if (com_cortes(opcoes)) {
         resposta r = resolver_por_busca(b, q, opcoes, opcoes.ajuste.nos_antes_dos_cortes, contagem, nullptr, parar);
-        if (r.fim != desfecho::desistiu || por_cortes(b, q, opcoes, contagem, parar, r)) return r;
+        if (r.fim != desfecho::desistiu || por_cortes(b, q, contagem, parar, r)) return r;
     }
     return resolver_por_busca(b, q, opcoes, UINT64_MAX, contagem, trabalho, parar);
 }

@@ -49,7 +49,7 @@ void calcular_arvores(busca& s, int32_t b, int32_t teto) {
 // With a deadline, the spanning-tree bounds of the large blocks, largest first, on a thread of
 // their own while the blocks are proven smallest first: the largest blocks are the last to be
 // proven, if ever, and hold most of the gap between the best set and the bound.
-void limitar_os_maiores(busca& s, const std::vector<int32_t>& tetos) {
+void limitar_os_maiores(busca& s, const std::vector<int32_t>& tetos, estatisticas& contagem) {
     std::vector<int32_t> ordem;
     for (int32_t b = 0; b < static_cast<int32_t>(s.blocos.size()); b++)
         if (s.blocos[b].grafo.n >= s.opcoes.ajuste.menor_bloco_para_arvores) ordem.push_back(b);
@@ -59,13 +59,24 @@ void limitar_os_maiores(busca& s, const std::vector<int32_t>& tetos) {
         if (parou(&s.provas_feitas)) return;
         calcular_arvores(s, b, tetos[b]);
     }
+    // Then the hitting sets' rounds, whose bounds, each higher, pass the spanning trees' where
+    // connecting the dominators costs most; a block's proof goes on meanwhile.
+    if (!s.opcoes.usar.limites_inteiros) return;
+    for (int32_t b : ordem) {
+        if (parou(&s.provas_feitas)) break;
+        if (limite_de(s, b) >= tetos[b]) continue;
+        provar_por_cortes(s.blocos[b], s.pedidos[b], tetos[b] - 1, &s.provas_feitas, contagem,
+                          [&s, b](int32_t limite) { anunciar_limite(s, b, limite); });
+    }
 }
 
 // The thread of limitar_os_maiores, and its end with the first proofs, on every way out.
 struct limites_ao_lado {
     std::thread fio;
     parada& feitas;
-    ~limites_ao_lado() {
+    estatisticas contagem = {};
+    ~limites_ao_lado() { juntar(); }
+    void juntar() {
         parar(feitas, por_desistencia);
         if (fio.joinable()) fio.join();
     }
@@ -74,9 +85,9 @@ struct limites_ao_lado {
 // Without memory or a thread to spare, there are only the bounds that each proof computes itself.
 void lancar_limites(busca& s, const std::vector<int32_t>& tetos, limites_ao_lado& ao_lado) {
     try {
-        ao_lado.fio = std::thread([&s, &tetos] {
+        ao_lado.fio = std::thread([&s, &tetos, &ao_lado] {
             try {
-                limitar_os_maiores(s, tetos);
+                limitar_os_maiores(s, tetos, ao_lado.contagem);
             } catch (const std::bad_alloc&) {
             }
         });
@@ -84,32 +95,15 @@ void lancar_limites(busca& s, const std::vector<int32_t>& tetos, limites_ao_lado
     }
 }
 
-// With a deadline, the hitting sets' rounds for a part smaller than the known one, each round's
-// bound announced as it comes; true, with the part in 'r', when they find a smallest one.
-bool provar_por_rodadas(busca& s, int32_t b, int32_t teto, estatisticas& contagem, resposta& r) {
-    if (!s.opcoes.usar.limites_inteiros) return false;
-    resultado_dos_cortes c = provar_por_cortes(s.blocos[b], s.pedidos[b], teto - 1, s.opcoes.parar, contagem,
-                                               [&s, b](int32_t limite) { anunciar_limite(s, b, limite); });
-    anunciar_limite(s, b, c.limite);
-    if (!c.exato) return false;
-    r.fim = desfecho::achou;
-    r.tamanho = c.limite;
-    r.parte = std::move(c.parte);
-    return true;
-}
-
-// With a deadline, a bound may prove the known set's part in block b smallest, or the hitting sets
-// find a smallest part: then it is the block's answer, with no search. Gives the block's lower
-// bound so far in 'desde'.
+// With a deadline, a bound may prove the known set's part in block b smallest: then it is the
+// block's answer, with no search. Gives the block's lower bound so far in 'desde'.
 bool provar_sem_busca(busca& s, int32_t b, int32_t teto, const std::vector<char>& conhecido, int32_t& desde,
-                      resposta& r, estatisticas& contagem) {
+                      resposta& r) {
     if (conhecido.empty()) {
         desde = limite_de(s, b);
         return false;
     }
     calcular_arvores(s, b, teto);
-    desde = limite_de(s, b);
-    if (desde < teto && provar_por_rodadas(s, b, teto, contagem, r)) return true;
     desde = limite_de(s, b);
     if (desde < teto) return false;
     r.fim = desfecho::achou;
@@ -128,7 +122,7 @@ resposta primeira_resposta(busca& s, int32_t b, int32_t teto, const std::vector<
     provas_com_prazo prazo{
         .sem_busca =
             [&](resposta& r) {
-                bool feita = provar_sem_busca(s, b, teto, conhecido, desde, r, contagem);
+                bool feita = provar_sem_busca(s, b, teto, conhecido, desde, r);
                 if (feita) contagem.provadas_sem_busca++;
                 return feita;
             },
@@ -246,4 +240,6 @@ void preparar_blocos(busca& s) {
     }
     esperar(s.trabalho, provas);
     for (const estatisticas& e : contagens) somar(s.contagem, e);
+    ao_lado.juntar();
+    somar(s.contagem, ao_lado.contagem);
 }

@@ -1,0 +1,284 @@
+// Implicit hitting sets over CBC's branch and cut, through its classes rather than its
+// command-line driver (Cbc_solve), which sets a SIGINT handler of its own for the length of each
+// solve, process-wide, and would take the program's interrupts from it. Built as a module that
+// the program loads on first use (hitting_sets.cpp), since CBC and its LAPACK take some 17 MB of
+// address space more than the whole program does without them.
+#include "hitting_sets.h"
+
+#include "light_separators.h"
+
+#include <CbcEventHandler.hpp>
+#include <CbcModel.hpp>
+#include <CoinError.hpp>
+#include <CoinPackedMatrix.hpp>
+#include <CoinPackedVector.hpp>
+#include <OsiClpSolverInterface.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Sources of the maximum flows that look for the relaxation's lightest cuts.
+constexpr int32_t fontes_dos_cortes = 4;
+
+// Calls off CBC's search at its next node once the question stops.
+class parada_do_cbc : public CbcEventHandler {
+public:
+    explicit parada_do_cbc(const parada* p) : alvo(p) {}
+    using CbcEventHandler::event;
+    CbcAction event(CbcEvent) override { return parou(alvo) ? stop : noAction; }
+    CbcEventHandler* clone() const override { return new parada_do_cbc(*this); }
+
+private:
+    const parada* alvo;
+};
+
+struct modelo {
+    const grafo_bits& g;
+    conjunto livres;                     // the vertices that may join
+    std::set<std::vector<int>> linhas;   // every row so far, as its free vertices
+    std::vector<std::vector<int>> novas; // rows not yet in 'base'
+    OsiClpSolverInterface base;
+    bool impossivel = false;             // some row has no free vertex: no part at all
+    uint64_t cortes = 0;                 // rows added for the cuts
+};
+
+void acrescentar(modelo& md, const uint64_t* s) {
+    std::vector<int> indices;
+    para_cada_comum(s, md.livres.data(), md.g.w, [&](int32_t v) { indices.push_back(v); });
+    if (indices.empty()) md.impossivel = true;
+    else if (md.linhas.insert(indices).second) md.novas.push_back(std::move(indices));
+    else return;
+    md.cortes++;
+}
+
+void passar_linhas(modelo& md) {
+    for (const std::vector<int>& l : md.novas) {
+        std::vector<double> uns(l.size(), 1.0);
+        md.base.addRow(static_cast<int>(l.size()), l.data(), uns.data(), 1.0, md.base.getInfinity());
+    }
+    md.novas.clear();
+}
+
+// The columns (required ones fixed at 1, ruled-out ones at 0) and one row per vertex to dominate
+// that no required vertex dominates.
+void montar(modelo& md, const bloco& b, const condicoes& pedido) {
+    const grafo_bits& g = md.g;
+    conjunto obrigatorios(g.w, 0);
+    for (int32_t k = 0; k < g.w; k++) {
+        obrigatorios[k] = b.cortes[k] | pedido.dentro[k];
+        md.livres[k] &= ~pedido.fora[k];
+        if (obrigatorios[k] & pedido.fora[k]) md.impossivel = true;
+    }
+    std::vector<double> menor(g.n), maior(g.n), custo(g.n, 1.0);
+    conjunto fechada(g.w, 0);
+    for (int32_t v = 0; v < g.n; v++) {
+        menor[v] = tem(obrigatorios.data(), v) ? 1 : 0;
+        maior[v] = tem(md.livres.data(), v) ? 1 : 0;
+        if (tem(b.cortes.data(), v) || contar_comuns(linha(g, v), obrigatorios.data(), g.w) > 0 ||
+            tem(obrigatorios.data(), v))
+            continue;
+        std::copy(linha(g, v), linha(g, v) + g.w, fechada.begin());
+        por(fechada.data(), v);
+        acrescentar(md, fechada.data());
+    }
+    // N(v) separates v from the rest of the block, unless v is next to all of it: a part misses
+    // no such cut either.
+    for (int32_t v = 0; v < g.n; v++)
+            if (contar(linha(g, v), g.w) + 1 < g.n) acrescentar(md, linha(g, v));
+    CoinPackedMatrix matriz(false, 0, 0);
+    matriz.setDimensions(0, g.n);
+    for (const std::vector<int>& l : md.novas) {
+        std::vector<double> uns(l.size(), 1.0);
+        matriz.appendRow(static_cast<int>(l.size()), l.data(), uns.data());
+    }
+    std::vector<double> piso(md.novas.size(), 1.0), teto(md.novas.size(), md.base.getInfinity());
+    md.novas.clear();
+    md.base.messageHandler()->setLogLevel(0);
+    md.base.loadProblem(matriz, menor.data(), maior.data(), custo.data(), piso.data(), teto.data());
+    for (int32_t v = 0; v < g.n; v++) md.base.setInteger(v);
+}
+
+// The vertices of 'dentro' reachable from v through 'dentro'.
+conjunto alcance(const grafo_bits& g, const uint64_t* dentro, int32_t v) {
+    conjunto visto(g.w, 0), fronteira(g.w, 0), proxima(g.w, 0);
+    por(visto.data(), v);
+    por(fronteira.data(), v);
+    while (!vazio(fronteira.data(), g.w)) {
+        std::fill(proxima.begin(), proxima.end(), 0);
+        para_cada(fronteira.data(), g.w, [&](int32_t u) {
+            const uint64_t* r = linha(g, u);
+            for (int32_t k = 0; k < g.w; k++) proxima[k] |= r[k] & dentro[k] & ~visto[k];
+        });
+        for (int32_t k = 0; k < g.w; k++) visto[k] |= proxima[k];
+        fronteira.swap(proxima);
+    }
+    return visto;
+}
+
+std::vector<conjunto> pedacos(const grafo_bits& g, const conjunto& p) {
+    std::vector<conjunto> lista;
+    conjunto resto = p;
+    for (int32_t v = primeiro(resto.data(), g.w); v >= 0; v = primeiro(resto.data(), g.w)) {
+        lista.push_back(alcance(g, p.data(), v));
+        for (int32_t k = 0; k < g.w; k++) resto[k] &= ~lista.back()[k];
+    }
+    return lista;
+}
+
+conjunto vizinhanca(const grafo_bits& g, const conjunto& s) {
+    conjunto n(g.w, 0);
+    para_cada(s.data(), g.w, [&](int32_t u) {
+        for (int32_t k = 0; k < g.w; k++) n[k] |= linha(g, u)[k];
+    });
+    for (int32_t k = 0; k < g.w; k++) n[k] &= ~s[k];
+    return n;
+}
+
+// For each piece C of the set p: a part misses no vertex cut of the block, and so meets each
+// minimal separator inside N(C), N(C) ∩ N(Q) for every other component Q of the block without
+// N(C) that holds a piece.
+std::vector<conjunto> separadores(const grafo_bits& g, const conjunto& p, const std::vector<conjunto>& lista) {
+    std::vector<conjunto> saida;
+    for (const conjunto& c : lista) {
+        conjunto n = vizinhanca(g, c), fora_de_n(g.w), resto(g.w);
+        for (int32_t k = 0; k < g.w; k++) {
+            fora_de_n[k] = ~(n[k] | c[k]);
+            resto[k] = p[k] & ~c[k];
+        }
+        if (g.n % 64) fora_de_n[g.w - 1] &= (UINT64_C(1) << (g.n % 64)) - 1;
+        for (int32_t v = primeiro(resto.data(), g.w); v >= 0; v = primeiro(resto.data(), g.w)) {
+            conjunto q = alcance(g, fora_de_n.data(), v);
+            conjunto s = vizinhanca(g, q);
+            for (int32_t k = 0; k < g.w; k++) {
+                s[k] &= n[k];
+                resto[k] &= ~q[k];
+            }
+            saida.push_back(std::move(s));
+        }
+    }
+    return saida;
+}
+
+void cortar(modelo& md, const conjunto& p, const std::vector<conjunto>& lista) {
+    for (const conjunto& s : separadores(md.g, p, lista)) acrescentar(md, s.data());
+}
+
+// The separators that the relaxation's vertices above a threshold leave unmet, in rounds of the
+// relaxation alone (Clp) until it meets them all; they strengthen the bound of the branch and cut.
+void fortalecer(modelo& md, const parada* parar) {
+    const grafo_bits& g = md.g;
+    double antes_do_corte = 0;
+    for (int32_t vez = 0; vez < 100 && !parou(parar); vez++) {
+        passar_linhas(md);
+        if (vez == 0) md.base.initialSolve();
+        else md.base.resolve();
+        // Where the relaxation spreads thin, cuts raise it by hundredths: not worth their flows.
+        if (!md.base.isProvenOptimal() || (vez > 0 && md.base.getObjValue() < antes_do_corte + 0.05)) return;
+        antes_do_corte = md.base.getObjValue();
+        const double* x = md.base.getColSolution();
+        size_t antes = md.linhas.size();
+        for (double limiar : {1e-6, 0.5}) {
+            conjunto p(g.w, 0);
+            for (int32_t v = 0; v < g.n; v++)
+                if (x[v] > limiar) por(p.data(), v);
+            std::vector<conjunto> lista = pedacos(g, p);
+            if (lista.size() < 2) continue;
+            for (const conjunto& s : separadores(g, p, lista)) {
+                double soma = 0;
+                para_cada_comum(s.data(), md.livres.data(), g.w, [&](int32_t v) { soma += x[v]; });
+                if (soma < 1 - 1e-6) acrescentar(md, s.data());
+            }
+        }
+        for (const conjunto& s : separadores_leves(g, x, fontes_dos_cortes)) acrescentar(md, s.data());
+        if (md.linhas.size() == antes) return;
+    }
+}
+
+// One round: the smallest set meeting every row, within the cap. False when stopped, with the
+// search's bound in 'limite'; else 'solucoes' holds the sets found, best first (none: no set
+// within the cap).
+bool rodada(modelo& md, int32_t teto, const parada* parar, int32_t& limite, std::vector<conjunto>& solucoes) {
+    fortalecer(md, parar);
+    if (parou(parar)) return false;
+    passar_linhas(md);
+    CbcModel cbc(md.base);
+    cbc.setLogLevel(0);
+    cbc.messageHandler()->setLogLevel(0);
+    cbc.solver()->messageHandler()->setLogLevel(0);
+    parada_do_cbc vigia(parar);
+    cbc.passInEventHandler(&vigia);
+    // After the first round the bound is known: only sets of that size are looked for, and none
+    // proves it one higher.
+    int32_t corte = limite > 0 ? std::min(teto, limite) : teto;
+    cbc.setCutoff(corte + 0.5);
+    cbc.setMaximumSavedSolutions(16);
+    cbc.branchAndBound();
+    if (cbc.status() != 0) {
+        // A search stopped before its first bound may give one of CBC's infinities.
+        double piso = cbc.getBestPossibleObjValue();
+        if (piso > 0 && piso <= corte) limite = std::max(limite, static_cast<int32_t>(std::ceil(piso - 1e-6)));
+        return false;
+    }
+    const grafo_bits& g = md.g;
+    auto guardar = [&](const double* x) {
+        conjunto s(g.w, 0);
+        for (int32_t v = 0; v < g.n; v++)
+            if (x[v] > 0.5) por(s.data(), v);
+        if (std::find(solucoes.begin(), solucoes.end(), s) == solucoes.end()) solucoes.push_back(std::move(s));
+    };
+    if (cbc.bestSolution()) guardar(cbc.bestSolution());
+    for (int32_t i = 0; i < cbc.numberSavedSolutions(); i++) guardar(cbc.savedSolution(i));
+    if (!solucoes.empty()) limite = std::max(limite, contar(solucoes[0].data(), g.w));
+    else limite = corte + 1;
+    return true;
+}
+
+}  // namespace
+
+namespace {
+
+resultado_dos_cortes rodadas(const bloco& b, const condicoes& pedido, int32_t teto, const parada* parar,
+                             estatisticas& contagem, const std::function<void(int32_t)>& anunciar) {
+    const grafo_bits& g = b.grafo;
+    resultado_dos_cortes r;
+    modelo md{g, conjunto(g.w, 0), {}, {}, {}, false, 0};
+    for (int32_t v = 0; v < g.n; v++) por(md.livres.data(), v);
+    montar(md, b, pedido);
+    md.cortes = 0;
+    try {
+        while (!md.impossivel && !parou(parar)) {
+            contagem.rodadas_de_cortes++;
+            std::vector<conjunto> solucoes;
+            bool acabou = rodada(md, teto, parar, r.limite, solucoes);
+            if (anunciar) anunciar(r.limite);
+            if (!acabou || r.limite > teto) return r;
+            for (const conjunto& s : solucoes) {
+                std::vector<conjunto> lista = pedacos(g, s);
+                if (lista.size() == 1 && contar(s.data(), g.w) == r.limite) {
+                    r.exato = true;
+                    r.parte = s;
+                    return r;
+                }
+                if (lista.size() > 1) cortar(md, s, lista);
+            }
+            contagem.linhas_de_corte += std::exchange(md.cortes, 0);
+        }
+    } catch (const CoinError&) {
+        return r;
+    }
+    if (md.impossivel) r.limite = teto + 1;
+    return r;
+}
+
+}  // namespace
+
+extern "C" void dominante_provar_por_cortes(const bloco* b, const condicoes* pedido, int32_t teto, const parada* parar,
+                                            estatisticas* contagem, const std::function<void(int32_t)>* anunciar,
+                                            resultado_dos_cortes* r) {
+    *r = rodadas(*b, *pedido, teto, parar, *contagem, *anunciar);
+}
