@@ -17,4 +17,7 @@ command -v make >/dev/null 2>&1 || precisa+=(make)
 command -v help2man >/dev/null 2>&1 || precisa+=(help2man)
 # Graphviz renders desenhar's DOT, and its test checks that DOT with dot.
 command -v dot >/dev/null 2>&1 || precisa+=(graphviz)
+# CBC solves the integer programs of the lower bounds (src/bounds/); pkg-config finds it.
+command -v pkg-config >/dev/null 2>&1 || precisa+=(pkg-config)
+[ -f /usr/include/coin/CbcModel.hpp ] || precisa+=(coinor-libcbc-dev)
 [ ${#precisa[@]} -eq 0 ] || instalar "${precisa[@]}"
