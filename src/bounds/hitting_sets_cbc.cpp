@@ -9,6 +9,8 @@
 
 #include <CbcEventHandler.hpp>
 #include <CbcModel.hpp>
+#include <ClpEventHandler.hpp>
+#include <ClpSimplex.hpp>
 #include <CoinError.hpp>
 #include <CoinPackedMatrix.hpp>
 #include <CoinPackedVector.hpp>
@@ -32,6 +34,19 @@ public:
     using CbcEventHandler::event;
     CbcAction event(CbcEvent) override { return parou(alvo) ? stop : noAction; }
     CbcEventHandler* clone() const override { return new parada_do_cbc(*this); }
+
+private:
+    const parada* alvo;
+};
+
+// Stops Clp's simplex at its next iteration once the question stops, since a relaxation of a large
+// block may take seconds; whatever it then answers is not used.
+class parada_do_clp : public ClpEventHandler {
+public:
+    explicit parada_do_clp(const parada* p) : alvo(p) {}
+    using ClpEventHandler::event;
+    int event(Event) override { return parou(alvo) ? 0 : -1; }
+    ClpEventHandler* clone() const override { return new parada_do_clp(*this); }
 
 private:
     const parada* alvo;
@@ -194,7 +209,7 @@ void fortalecer(modelo& md, const parada* parar) {
                 if (soma < 1 - 1e-6) acrescentar(md, s.data());
             }
         }
-        for (const conjunto& s : separadores_leves(g, x, fontes_dos_cortes)) acrescentar(md, s.data());
+        for (const conjunto& s : separadores_leves(g, x, fontes_dos_cortes, parar)) acrescentar(md, s.data());
         if (md.linhas.size() == antes) return;
     }
 }
@@ -218,6 +233,8 @@ bool rodada(modelo& md, int32_t teto, const parada* parar, int32_t& limite, std:
     cbc.setCutoff(corte + 0.5);
     cbc.setMaximumSavedSolutions(16);
     cbc.branchAndBound();
+    // A simplex stopped midway may have looked infeasible to CBC: a stopped round says nothing.
+    if (parou(parar)) return false;
     if (cbc.status() != 0) {
         // A search stopped before its first bound may give one of CBC's infinities.
         double piso = cbc.getBestPossibleObjValue();
@@ -250,6 +267,8 @@ resultado_dos_cortes rodadas(const bloco& b, const condicoes& pedido, int32_t te
     for (int32_t v = 0; v < g.n; v++) por(md.livres.data(), v);
     montar(md, b, pedido);
     md.cortes = 0;
+    parada_do_clp vigia(parar);
+    md.base.getModelPtr()->passInEventHandler(&vigia);
     try {
         while (!md.impossivel && !parou(parar)) {
             contagem.rodadas_de_cortes++;

@@ -90,7 +90,7 @@ conjunto corte_minimo(const grafo_bits& g, const double* x, int32_t s, int32_t t
 
 }  // namespace
 
-std::vector<conjunto> separadores_leves(const grafo_bits& g, const double* x, int32_t fontes) {
+std::vector<conjunto> separadores_leves(const grafo_bits& g, const double* x, int32_t fontes, const parada* parar) {
     std::vector<int32_t> ordem(g.n);
     std::iota(ordem.begin(), ordem.end(), 0);
     std::stable_sort(ordem.begin(), ordem.end(), [&](int32_t a, int32_t b) { return x[a] > x[b]; });
@@ -99,6 +99,7 @@ std::vector<conjunto> separadores_leves(const grafo_bits& g, const double* x, in
     for (int32_t i = 0; i < std::min(fontes, g.n); i++) {
         int32_t s = ordem[i];
         for (int32_t t = 0; t < g.n; t++) {
+            if (parou(parar)) return saida;
             if (t == s || tem(linha(g, s), t)) continue;
             conjunto c = corte_minimo(g, x, s, t);
             if (!vazio(c.data(), g.w) && vistos.insert(c).second) saida.push_back(std::move(c));

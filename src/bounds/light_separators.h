@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "bitset.h"
+#include "stop_token.h"
 
 // Minimum cuts between each of up to 'fontes' sources (the vertices of largest value) and every
-// vertex not next to it, under the vertex weights 'x'; those of weight below 1, each once.
-std::vector<conjunto> separadores_leves(const grafo_bits& g, const double* x, int32_t fontes);
+// vertex not next to it, under the vertex weights 'x'; those of weight below 1, each once. Those
+// found so far once 'parar' stops.
+std::vector<conjunto> separadores_leves(const grafo_bits& g, const double* x, int32_t fontes, const parada* parar);
