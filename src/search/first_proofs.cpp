@@ -1,8 +1,5 @@
 // The first proofs: each block's smallest part under no conditions, the blocks side by side once
 // the workers are up, and with a deadline the bounds that leave something to say at a stop.
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <new>
@@ -65,8 +62,6 @@ void limitar_os_maiores(busca& s, const std::vector<int32_t>& tetos, estatistica
     // Then the hitting sets' rounds, whose bounds, each higher, pass the spanning trees' where
     // connecting the dominators costs most; a block's proof goes on meanwhile.
     if (!s.opcoes.usar.limites_inteiros) return;
-    // Below the proofs' threads, which settle blocks, on a machine with no core to spare.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
     for (int32_t b : ordem) {
         if (parou(&s.provas_feitas)) break;
         if (limite_de(s, b) >= tetos[b]) continue;
