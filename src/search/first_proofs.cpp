@@ -15,6 +15,11 @@
 
 namespace {
 
+int32_t limite_de(busca& s, int32_t b) {
+    guarda_de_trava guarda(s.trava_do_limite);
+    return s.minimo[b];
+}
+
 // With a deadline, a block that only the branch and bound can settle is asked whether a part of
 // each size from its lower bound up exists: every no proves the bound one higher, so a search
 // stopped at the deadline still tells how far the block has been proven, and the first yes is the
@@ -23,6 +28,9 @@ resposta provar_por_degraus(busca& s, int32_t b, int32_t desde, int32_t conhecid
     const bloco& bl = s.blocos[b];
     solucionador_de_bloco& sb = s.solucionadores[b];
     for (int32_t degrau = desde; degrau < conhecido; degrau++) {
+        // The hitting sets beside the proof may have proven more meanwhile.
+        degrau = std::max(degrau, limite_de(s, b));
+        if (degrau >= conhecido) break;
         contagem.perguntas++;
         resposta r = resolver_bloco(sb, bl, {s.pedidos[b], degrau, procura::qualquer}, s.opcoes, contagem,
                                     &s.trabalho);
@@ -31,11 +39,6 @@ resposta provar_por_degraus(busca& s, int32_t b, int32_t desde, int32_t conhecid
     }
     contagem.perguntas++;
     return resolver_bloco(sb, bl, {s.pedidos[b], conhecido, procura::menor}, s.opcoes, contagem, &s.trabalho);
-}
-
-int32_t limite_de(busca& s, int32_t b) {
-    guarda_de_trava guarda(s.trava_do_limite);
-    return s.minimo[b];
 }
 
 // Block b's spanning-tree bound, unless another thread has taken it on.
