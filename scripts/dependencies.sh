@@ -20,4 +20,11 @@ command -v dot >/dev/null 2>&1 || precisa+=(graphviz)
 # CBC solves the integer programs of the lower bounds (src/bounds/); pkg-config finds it.
 command -v pkg-config >/dev/null 2>&1 || precisa+=(pkg-config)
 [ -f /usr/include/coin/CbcModel.hpp ] || precisa+=(coinor-libcbc-dev)
+# Python's json module reads the program's JSON output back in its tests.
+[ -x /usr/bin/python3 ] || precisa+=(python3)
+# The Python module: pybind11 and Python's headers build it; its tests use networkx under pytest,
+# all for Debian's /usr/bin/python3.
+for pacote in pybind11-dev python3-dev python3-networkx python3-pytest; do
+  dpkg-query -W -f='${Status}' "$pacote" 2>/dev/null | grep -q 'ok installed' || precisa+=("$pacote")
+done
 [ ${#precisa[@]} -eq 0 ] || instalar "${precisa[@]}"

@@ -6,6 +6,7 @@
 
 #include "command_line.h"
 #include "execution.h"
+#include "json_report.h"
 #include "statuses.h"
 
 namespace {
@@ -27,10 +28,13 @@ int responder(const linha_de_comando& linha) {
     try {
         return executar(linha);
     } catch (const std::bad_alloc&) {
-        puts("ERRO! Memória insuficiente!");
+        if (linha.saida == formato_da_saida::json) escrever_erro_json("ERRO! Memória insuficiente!");
+        else puts("ERRO! Memória insuficiente!");
         return saida_erro;
     } catch (const std::exception& e) {
-        fprintf(stderr, "ERRO! Falha interna: %s\n", e.what());
+        std::string mensagem = std::string("ERRO! Falha interna: ") + e.what();
+        fprintf(stderr, "%s\n", mensagem.c_str());
+        if (linha.saida == formato_da_saida::json) escrever_erro_json(mensagem);
         return saida_falha;
     }
 }

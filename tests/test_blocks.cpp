@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <random>
+#include <span>
 #include <sstream>
 
 #include "block_search.h"
@@ -184,6 +185,57 @@ TEST(Blocos, CortesEBuscaDaoOMesmoTamanho) {
                 ASSERT_NO_FATAL_FAILURE(comparar_cortes(b, pedido, origem.str()));
             }
     }
+}
+
+// Split on the lists with no room for bit rows: each block's lists are the edges among its
+// vertices, each edge of the graph lies in one block, and the cut vertices are those of two or
+// more blocks.
+TEST(Blocos, AsListasDeCadaBlocoSaoAsArestasEntreSeusVertices) {
+    std::mt19937_64 gerador(20261219);
+    for (int32_t rodada = 0; rodada < 200; rodada++) {
+        int32_t n = 3 + rodada % 40;
+        grafo_bits grafo = esparso(n, rodada % 9, gerador);
+        std::vector<bloco> blocos;
+        std::vector<char> corte;
+        ASSERT_TRUE(separar_blocos(listas_de(grafo), blocos, corte, 0, nullptr));
+        std::vector<int32_t> blocos_do_vertice(n, 0);
+        int64_t arestas = 0;
+        for (const bloco& b : blocos) {
+            EXPECT_FALSE(com_bits(b));
+            ASSERT_TRUE(std::is_sorted(b.vertices.begin(), b.vertices.end()));
+            int32_t m = static_cast<int32_t>(b.vertices.size());
+            for (int32_t i = 0; i < m; i++) {
+                blocos_do_vertice[b.vertices[i]]++;
+                EXPECT_EQ(tem(b.cortes.data(), i), corte[b.vertices[i]] != 0);
+                std::vector<int32_t> esperados;
+                for (int32_t j = 0; j < m; j++)
+                    if (tem(linha(grafo, b.vertices[i]), b.vertices[j])) esperados.push_back(j);
+                std::span<const int32_t> vs = vizinhos_de(b.listas, i);
+                EXPECT_EQ(std::vector<int32_t>(vs.begin(), vs.end()), esperados) << "round " << rodada;
+                arestas += static_cast<int64_t>(vs.size());
+            }
+        }
+        EXPECT_EQ(arestas, static_cast<int64_t>(listas_de(grafo).vizinhos.size()));
+        for (int32_t v = 0; v < n; v++) EXPECT_EQ(corte[v] != 0, blocos_do_vertice[v] > 1) << "vertex " << v;
+    }
+}
+
+// A split stopped by the run leaves no block, not some of them.
+TEST(Blocos, SeparacaoParadaNaoDeixaBlocos) {
+    // Long enough for the split to look at the stop; as lists, which bits would make 600 MB.
+    grafo_listas caminho;
+    caminho.n = 70000;
+    for (int32_t v = 0; v < caminho.n; v++) {
+        if (v > 0) caminho.vizinhos.push_back(v - 1);
+        if (v + 1 < caminho.n) caminho.vizinhos.push_back(v + 1);
+        caminho.inicio.push_back(static_cast<int64_t>(caminho.vizinhos.size()));
+    }
+    parada sinal;
+    parar(sinal, por_prazo);
+    std::vector<bloco> blocos;
+    std::vector<char> corte;
+    EXPECT_FALSE(separar_blocos(caminho, blocos, corte, UINT64_MAX, &sinal));
+    EXPECT_TRUE(blocos.empty());
 }
 
 TEST(Blocos, SoOsBlocosEstreitosSaoDecompostos) {

@@ -83,12 +83,30 @@ const caso_linha casos[] = {
     {"memoria_zero", "--memoria=0", "",
      uso_errado("mem\xc3\xb3ria inv\xc3\xa1lida '0': use um n\xc3\xbamero de MiB de 1 a 1099511627776"), 64},
     {"memoria_sem_valor", "--memoria", "", uso_errado("a op\xc3\xa7\xc3\xa3o '--memoria' precisa de um valor"), 64},
+    // The seed and the work budget: a budget large enough keeps the report.
+    {"semente", "--semente=0 g.txt", relatorio_do_ciclo, "", 0},
+    {"trabalho", "--trabalho=1000000 --semente=18446744073709551615", relatorio_do_caminho, "", 0},
+    {"semente_por_palavra", "--semente=x", "",
+     uso_errado("semente inv\xc3\xa1lida 'x': use um inteiro de 0 a 18446744073709551615"), 64},
+    {"semente_demais", "--semente=18446744073709551616", "",
+     uso_errado("semente inv\xc3\xa1lida '18446744073709551616': use um inteiro de 0 a 18446744073709551615"), 64},
+    {"trabalho_negativo", "--trabalho=-1", "",
+     uso_errado("trabalho inv\xc3\xa1lido '-1': use um n\xc3\xbamero de unidades de 1 a 1000000000000000000"), 64},
+    {"trabalho_zero", "--trabalho=0 g.txt", "",
+     uso_errado("trabalho inv\xc3\xa1lido '0': use um n\xc3\xbamero de unidades de 1 a 1000000000000000000"), 64},
+    {"trabalho_sem_valor", "--trabalho", "",
+     uso_errado("a op\xc3\xa7\xc3\xa3o '--trabalho' precisa de um valor"), 64},
     {"regra_desligada", "--cobertura=0 --forcados=0", relatorio_do_caminho, "", 0},
     {"limite_da_tabela", "--maximo-de-entradas=1 --maior-saco=2 g.txt", relatorio_do_ciclo, "", 0},
     {"regra_com_outro_valor", "--cobertura=2", "",
      uso_errado("valor inv\xc3\xa1lido '2' para --cobertura: use 0 ou 1"), 64},
     {"limite_fora_da_faixa", "--maior-saco=17", "",
      uso_errado("valor inv\xc3\xa1lido '17' para --maior-saco: use um inteiro de 1 a 16"), 64},
+    // The text report is the default; another form of output is a usage error.
+    {"saida_em_texto", "--saida=texto g.txt", relatorio_do_ciclo, "", 0},
+    {"saida_desconhecida", "--saida=xml", "",
+     uso_errado("sa\xc3\xad" "da inv\xc3\xa1lida 'xml' em --saida: use texto|json"), 64},
+    {"saida_sem_valor", "--saida", "", uso_errado("a op\xc3\xa7\xc3\xa3o '--saida' precisa de um valor"), 64},
     {"limite_sem_valor", "--maximo-de-entradas", "",
      uso_errado("a op\xc3\xa7\xc3\xa3o '--maximo-de-entradas' precisa de um valor"), 64},
 };
@@ -118,8 +136,9 @@ TEST(LinhaDeComando, AjudaListaCadaOpcao) {
         EXPECT_EQ(feita.erros, "");
         EXPECT_TRUE(feita.saida.starts_with("uso: dominante [OP\xc3\x87\xc3\x95" "ES] [ARQUIVO]\n"));
         for (const char* opcao : {"--tempo=S", "--nucleos=N", "--progresso", "--sem-progresso", "--memoria=MiB",
-                                  "--estatisticas", "--cobertura=0|1", "--maximo-de-entradas=N", "--help", "--version",
-                                  "--formato=F", "arestas", "dimacs", "metis", "mtx", "graph6", "matpower",
+                                  "--estatisticas", "--semente=N", "--trabalho=N", "--cobertura=0|1",
+                                  "--maximo-de-entradas=N", "--help", "--version",
+                                  "--formato=F", "--saida=texto|json", "arestas", "dimacs", "metis", "mtx", "graph6", "matpower",
                                   "4 parada antes de o grafo\nser lido", "70 falha interna"})
             EXPECT_NE(feita.saida.find(opcao), std::string::npos) << opcao;
     }
@@ -134,8 +153,9 @@ TEST(LinhaDeComando, ManualTemCadaOpcaoEMensagem) {
     for (const char* texto : {"--tempo=S", "--progresso", "--sem-progresso", "--help", "--version",
                               "ERRO! O arquivo n\xc3\xa3o foi aberto!", "ERRO! O grafo n\xc3\xa3o \xc3\xa9 conexo!",
                               "AVISO! Tempo esgotado", "AVISO! Interrompido", "AVISO! Mem\xc3\xb3ria insuficiente:",
+                              "AVISO! Trabalho esgotado", "--semente=N", "--trabalho=N",
                               "--memoria=MiB", "--estatisticas", "--maximo-de-entradas=N", "nucleos", "(status 4)",
-                              "(status 64)", "(status 70)", "ERRO! Falha interna", "--formato=F", "matpower",
+                              "(status 64)", "(status 70)", "ERRO! Falha interna", "--formato=F", "matpower", "--saida=texto|json",
                               "AVISO! H\xc3\xa1 texto depois do tri\xc3\xa2ngulo"})
         EXPECT_NE(manual.saida.find(texto), std::string::npos) << texto;
 #endif

@@ -188,4 +188,67 @@ TEST(Prazo, MemoriaCurtaAntesDoPrazoDizAVerdadeiraRazao) {
 #endif
 }
 
+// Under a work budget with one thread nothing the result depends on depends on timing: the same
+// command gives the same bytes on every run, and the seed reaches the heuristic. On this power
+// grid a spanning-tree bound computed beside the proofs, as with a deadline, changes the bytes
+// from run to run.
+TEST(PrazoPorTrabalho, UmNucleoDaOsMesmosBytesEmCadaExecucao) {
+    std::string comando = " -j 1 --trabalho=30000 '" + grafos + "/large/pglib_case500_goc.edges'";
+    execucao primeira = rodar("--semente=3" + comando).feita;
+    EXPECT_EQ(primeira.status, 3);
+    EXPECT_TRUE(primeira.erros.starts_with("AVISO! Trabalho esgotado: o conjunto tem ")) << primeira.erros;
+    for (int i = 0; i < 2; i++) {
+        execucao outra = rodar("--semente=3" + comando).feita;
+        EXPECT_EQ(outra.saida, primeira.saida);
+        EXPECT_EQ(outra.erros, primeira.erros);
+        EXPECT_EQ(outra.status, primeira.status);
+    }
+    bool outra_semente_muda = false;
+    for (const char* semente : {"1", "4"})
+        outra_semente_muda |= rodar(std::string("--semente=") + semente + comando).feita.saida != primeira.saida;
+    EXPECT_TRUE(outra_semente_muda) << "the seed does not reach the heuristic";
+}
+
+struct caso_trabalho {
+    const char* arquivo;
+    const char* argumentos;
+    const char* razao;  // of the warning: whichever of the budget and the deadline comes first
+    int32_t otimo;
+};
+
+// Stopped before anything but the greedy set, in the branch and bound, in the tables (after the
+// 10000 nodes of the first question, here 1 unit each), in the rebuild, with several threads, and
+// beside a deadline: a valid set and a true bound every time.
+const caso_trabalho paradas_por_trabalho[] = {
+    {"lms/v100_d20.txt", "--trabalho=1", "Trabalho esgotado", 8},
+    {"ieee/ieee_118_bus.txt", "-j 1 --trabalho=5000", "Trabalho esgotado", 43},
+    {"ieee/ieee_118_bus.txt", "-j 1 --trabalho=30000", "Trabalho esgotado", 43},
+    {"ieee/ieee_118_bus.txt", "-j 1 --trabalho=36000", "Trabalho esgotado", 43},
+    {"lms/v200_d10.txt", "-j 4 --trabalho=100000", "Trabalho esgotado", 16},
+    {"lms/v200_d10.txt", "-t 60 --trabalho=20000", "Trabalho esgotado", 16},
+    {"lms/v200_d10.txt", "-t 1 --trabalho=1000000000000", "Tempo esgotado", 16},
+};
+
+TEST(PrazoPorTrabalho, EsgotadoDaUmConjuntoValidoEUmLimiteVerdadeiro) {
+    for (const caso_trabalho& caso : paradas_por_trabalho) {
+        std::string caminho = grafos + "/" + caso.arquivo;
+        execucao feita = rodar(std::string(caso.argumentos) + " '" + caminho + "'").feita;
+        parada_conferida c = conferir_parada(feita, caminho, caso.razao);
+        EXPECT_LE(c.limite, caso.otimo) << caso.arquivo << " " << caso.argumentos;
+        EXPECT_GE(c.tamanho, caso.otimo) << caso.arquivo << " " << caso.argumentos;
+    }
+}
+
+// A budget large enough lets the exact search end: the report of a run without one.
+TEST(PrazoPorTrabalho, FolgadoDaOMesmoRelatorioQueSemTrabalho) {
+    for (const char* arquivo : {"lms/v100_d20.txt", "ieee/ieee_118_bus.txt"}) {
+        std::string caminho = " '" + grafos + "/" + arquivo + "'";
+        execucao sem = executar_na_pasta("'" DOMINANTE_EXE "'" + caminho, nada_a_preparar);
+        execucao com = rodar("-j 1 --semente=3 --trabalho=1000000" + caminho).feita;
+        EXPECT_EQ(com.saida, sem.saida) << arquivo;
+        EXPECT_EQ(com.erros, "") << arquivo;
+        EXPECT_EQ(com.status, 0) << arquivo;
+    }
+}
+
 }  // namespace

@@ -77,6 +77,34 @@ TEST_P(Desenho, PreencheOsMembrosEEngrossaAsArestasEntreEles) {
 INSTANTIATE_TEST_SUITE_P(Casos, Desenho, testing::ValuesIn(desenhos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
+// The same path in other formats: the DOT names the vertices as the file does, quoting words.
+TEST(Desenho, NomeiaOsVerticesPelosRotulosDoArquivo) {
+    struct caso {
+        std::string argumentos, arquivo, grafo, relatorio, dot_dos_nos;
+    };
+    const caso casos[] = {
+        {"caminho.col", "caminho.col", "p edge 4 3\ne 1 2\ne 2 3\ne 3 4\n", "Conjunto Dominante = [ 2 3 ]\n",
+         "  1;\n  2 [style=filled, fillcolor=gold];\n  3 [style=filled, fillcolor=gold];\n  4;\n"
+         "  1 -- 2;\n  2 -- 3 [style=bold, penwidth=3];\n  3 -- 4;\n"},
+        {"-f arestas caminho", "caminho", "a b\nb \"c\n\"c d\n", "Conjunto Dominante = [ b \"c ]\n",
+         "  \"a\";\n  \"b\" [style=filled, fillcolor=gold];\n  \"\\\"c\" [style=filled, fillcolor=gold];\n"
+         "  \"d\";\n  \"a\" -- \"b\";\n  \"b\" -- \"\\\"c\" [style=bold, penwidth=3];\n  \"\\\"c\" -- \"d\";\n"},
+    };
+    for (const caso& c : casos) {
+        execucao feita = desenhar(c.argumentos, c.arquivo, c.grafo, c.relatorio);
+        EXPECT_EQ(feita.status, 0) << c.argumentos << feita.erros;
+        EXPECT_NE(feita.saida.find(c.dot_dos_nos), std::string::npos) << feita.saida;
+    }
+    execucao estranho = desenhar("-f arestas caminho", "caminho", "a b\n", "Conjunto Dominante = [ a z ]\n");
+    EXPECT_EQ(estranho.erros, "desenhar: o relatório cita o vértice 'z', mas o grafo tem 2 vértices, e nenhum "
+                              "com esse nome\n");
+    execucao formato = desenhar("--formato=xml caminho", "caminho", "a b\n", "Conjunto Dominante = [ a ]\n");
+    EXPECT_EQ(formato.status, 64);
+    execucao invalido = desenhar("caminho.col", "caminho.col", "p edge 2 1\ne 1 3\n", "Conjunto Dominante = [ 1 ]\n");
+    EXPECT_EQ(invalido.status, 1);
+    EXPECT_TRUE(invalido.erros.starts_with("desenhar: caminho.col: ERRO! Linha 2")) << invalido.erros;
+}
+
 // What Graphviz itself understood: the style of each node and of each edge, from "dot -Tplain".
 void ler_estilos(const std::string& plano, std::map<std::string, std::string>& nos,
                  std::map<std::string, std::string>& arestas) {

@@ -220,17 +220,72 @@ TEST(Heuristica, SemMemoriaDevolveOUltimoConjuntoAchado) {
     }
 }
 
-TEST(Heuristica, ParadaPedidaAindaDaUmConjuntoValido) {
-    std::mt19937 sorte(3);
-    arestas lista = gerar(forma::aleatorio, 300, 0.05, sorte);
-    parada sinal;
-    parar(sinal, por_desistencia);
+// Without bit rows, which a graph of tens of thousands of vertices would make too large.
+void esperar_valido_nas_listas(const lista_de_vizinhos& vizinhos, const std::vector<int32_t>& membros) {
+    size_t n = vizinhos.size();
+    std::vector<char> membro(n, 0), dominado(n, 0), visto(n, 0);
+    for (int32_t v : membros) membro[v] = dominado[v] = 1;
+    for (int32_t v : membros)
+        for (int32_t u : vizinhos[v]) dominado[u] = 1;
+    EXPECT_EQ(std::count(dominado.begin(), dominado.end(), 1), static_cast<std::ptrdiff_t>(n))
+        << "the set does not dominate the graph";
+    ASSERT_FALSE(membros.empty());
+    std::vector<int32_t> fila{membros[0]};
+    visto[membros[0]] = 1;
+    for (size_t k = 0; k < fila.size(); k++)
+        for (int32_t u : vizinhos[fila[k]])
+            if (membro[u] && !visto[u]) {
+                visto[u] = 1;
+                fila.push_back(u);
+            }
+    EXPECT_EQ(fila.size(), membros.size()) << "the set is not connected";
+}
+
+// A grid with a tenth of its edges dropped, of enough vertices for the swaps of two members for
+// one: their tests look near the vertex only, and must still leave a valid set, the same for the
+// same work.
+TEST(Heuristica, TrocasDeParesDaoUmConjuntoValidoERepetem) {
+    std::mt19937 sorte(2);
+    int32_t n = 224 * 224;
+    arestas grade = gerar(forma::grade, n, 224, sorte), lista;
+    for (auto aresta : grade)
+        if (sorte() % 10 != 0) lista.push_back(aresta);
+    // The largest piece keeps every vertex here only if it is connected: a tree of the grid's
+    // rows and the first column joins whatever the drops cut off.
+    for (int32_t v = 1; v < n; v++) lista.push_back(v % 224 ? std::pair{v - 1, v} : std::pair{v - 224, v});
+    lista_de_vizinhos vizinhos = vizinhos_de(n, lista);
     pedido_heuristica pedido{};
     pedido.segundos = 600;
-    pedido.parar = &sinal;
-    std::vector<int32_t> membros;
-    conjunto_heuristico(vizinhos_de(300, lista), pedido, membros);
-    esperar_valido(300, lista, membros);
+    pedido.passos_maximos = 20;
+    std::vector<int32_t> primeiro, segundo;
+    conjunto_heuristico(vizinhos, pedido, primeiro);
+    conjunto_heuristico(vizinhos, pedido, segundo);
+    EXPECT_EQ(primeiro, segundo);
+    esperar_valido_nas_listas(vizinhos, primeiro);
+}
+
+// Stopped before it starts: the greedy's set still comes, valid; on a graph whose greedy takes
+// thousands of steps the greedy stops at its first look at the clock, and the breadth-first
+// forest still makes a valid set.
+TEST(Heuristica, ParadaPedidaAindaDaUmConjuntoValido) {
+    struct caso {
+        forma qual;
+        int32_t n;
+        double parametro;
+        uint32_t semente;
+    } casos[] = {{forma::aleatorio, 300, 0.05, 3}, {forma::grade, 6000, 60, 4}};
+    for (const caso& c : casos) {
+        std::mt19937 sorte(c.semente);
+        lista_de_vizinhos vizinhos = vizinhos_de(c.n, gerar(c.qual, c.n, c.parametro, sorte));
+        parada sinal;
+        parar(sinal, por_desistencia);
+        pedido_heuristica pedido{};
+        pedido.segundos = 600;
+        pedido.parar = &sinal;
+        std::vector<int32_t> membros;
+        conjunto_heuristico(vizinhos, pedido, membros);
+        esperar_valido_nas_listas(vizinhos, membros);
+    }
 }
 
 TEST(Heuristica, AlcancaOOtimoDaBuscaExataEmGrafosPequenos) {

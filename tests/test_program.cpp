@@ -127,10 +127,18 @@ const std::string aviso_de_sobra =
 
 // The graph of 4000 vertices takes 2 MB as bits, from a file of 16 MB. The program alone (its
 // libraries, the read buffer) takes about 6 MB of address space: under 7 MB the graph cannot be
-// kept, and under 8.8 MB it can, but the search, which needs a second 2 MB, cannot start.
+// kept, and under 8.8 MB it can, but the search, which needs a second 2 MB for the bits of a
+// block of them all, cannot start.
 constexpr size_t vertices_demais = 4000;
 constexpr int sem_lugar_para_o_grafo_kib = 7000;
 constexpr int sem_lugar_para_a_busca_kib = 8800;
+
+// The cycle through 0, 1, ..., n - 1 as a matrix's triangle: one block of every vertex.
+std::string ciclo_como_matriz(size_t n) {
+    std::string texto = std::to_string(n) + " 1" + repetir(" 0", n - 3) + " 1";
+    for (size_t i = 1; i + 1 < n; i++) texto += " 1" + repetir(" 0", n - i - 2);
+    return texto;
+}
 
 const caso_programa casos[] = {
     {"zero_vertices", "0", "Conjunto Dominante = [ ]\n", 0},
@@ -192,8 +200,8 @@ const caso_programa casos[] = {
      std::to_string(vertices_demais) + repetir(" 1", pares(vertices_demais) - 1) + " x", matriz_invalida, 1,
      forma::arquivo, sem_lugar_para_o_grafo_kib},
     // The graph fits, the search does not: the message alone, without the rows' newlines.
-    {"busca_alem_da_memoria", std::to_string(vertices_demais) + repetir(" 0", pares(vertices_demais)),
-     sem_memoria, 1, forma::arquivo, sem_lugar_para_a_busca_kib},
+    {"busca_alem_da_memoria", ciclo_como_matriz(vertices_demais), sem_memoria, 1, forma::arquivo,
+     sem_lugar_para_a_busca_kib},
     {"ligacao_para_dev_null", "/dev/null", vertices_invalidos, 1, forma::ligacao},
     {"ligacao_para_dev_zero", "/dev/zero", vertices_invalidos, 1, forma::ligacao},
     {"ligacao_para_pasta_inexistente", "nao/existe", nao_abriu, 1, forma::ligacao},

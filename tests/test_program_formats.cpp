@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "process.h"
 
@@ -83,6 +89,185 @@ TEST(Formato, PrazoAntesDaLeituraEncerraComStatus4) {
         EXPECT_EQ(feita.saida, "") << comando;
         EXPECT_EQ(feita.erros, "AVISO! Tempo esgotado antes de o grafo ser lido.\n") << comando;
         EXPECT_EQ(feita.status, 4) << comando;
+    }
+}
+
+// A seeded connected graph written in every format, each with labels of its own kind: every run
+// must give the same set, once its labels are mapped back to the vertices.
+struct grafo_sorteado {
+    int n;
+    std::vector<std::pair<int, int>> arestas;  // u < v
+};
+
+grafo_sorteado sortear(uint32_t semente) {
+    std::mt19937 sorte(semente);
+    grafo_sorteado g{8 + static_cast<int>(sorte() % 7), {}};
+    for (int v = 1; v < g.n; v++) g.arestas.push_back({static_cast<int>(sorte() % v), v});
+    for (int u = 0; u < g.n; u++)
+        for (int v = u + 1; v < g.n; v++)
+            if (sorte() % 5 == 0 && std::find(g.arestas.begin(), g.arestas.end(), std::pair{u, v}) == g.arestas.end())
+                g.arestas.push_back({u, v});
+    std::shuffle(g.arestas.begin(), g.arestas.end(), sorte);
+    return g;
+}
+
+std::string como_matriz(const grafo_sorteado& g, const std::vector<int>& posicao) {
+    std::vector<std::vector<int>> m(g.n, std::vector<int>(g.n, 0));
+    for (auto [u, v] : g.arestas) m[posicao[u]][posicao[v]] = m[posicao[v]][posicao[u]] = 1;
+    std::string texto = std::to_string(g.n) + "\n";
+    for (int r = 0; r < g.n; r++) {
+        for (int c = r + 1; c < g.n; c++) texto += std::to_string(m[r][c]) + " ";
+        texto += "\n";
+    }
+    return texto;
+}
+
+std::string como_graph6(const grafo_sorteado& g) {
+    std::vector<std::vector<int>> m(g.n, std::vector<int>(g.n, 0));
+    for (auto [u, v] : g.arestas) m[u][v] = m[v][u] = 1;
+    std::string texto(1, static_cast<char>(g.n + 63));
+    int bits = 0, valor = 0;
+    for (int c = 1; c < g.n; c++)
+        for (int r = 0; r < c; r++) {
+            valor = valor * 2 + m[r][c];
+            if (++bits == 6) texto += static_cast<char>(valor + 63), bits = valor = 0;
+        }
+    if (bits > 0) texto += static_cast<char>((valor << (6 - bits)) + 63);
+    return texto + "\n";
+}
+
+std::string como_metis(const grafo_sorteado& g) {
+    std::vector<std::vector<int>> vizinhos(g.n);
+    for (auto [u, v] : g.arestas) vizinhos[u].push_back(v), vizinhos[v].push_back(u);
+    std::string texto = std::to_string(g.n) + " " + std::to_string(g.arestas.size()) + "\n";
+    for (const auto& lista : vizinhos) {
+        for (int v : lista) texto += std::to_string(v + 1) + " ";
+        texto += "\n";
+    }
+    return texto;
+}
+
+std::string como_matpower(const grafo_sorteado& g) {
+    auto bus = [](int v) { return std::to_string(10 * v + 5); };
+    std::ostringstream texto;
+    texto << "function mpc = sorteado\nmpc.bus = [\n";
+    for (int v = g.n - 1; v >= 0; v--) texto << '\t' << bus(v) << "\t1\t0;\n";
+    texto << "];\nmpc.branch = [\n";
+    for (auto [u, v] : g.arestas) texto << '\t' << bus(v) << '\t' << bus(u) << "\t0\t0\t0\t0\t0\t0\t0\t0\t1;\n";
+    texto << "];\n";
+    return texto.str();
+}
+
+// A word label, with a quote in it, in an order that is not the vertices'.
+std::string palavra_de(int v) {
+    std::string rotulo = "v";
+    rotulo += std::to_string(v * 37 % 101);
+    rotulo += "'x";
+    return rotulo;
+}
+
+// Each file with the function from a label of its report back to a vertex.
+struct arquivo_sorteado {
+    std::string nome, texto;
+    std::function<int(const std::string&)> vertice;
+};
+
+std::vector<arquivo_sorteado> arquivos(const grafo_sorteado& g, std::vector<std::string>& palavras) {
+    std::string contagem = std::to_string(g.n) + " " + std::to_string(g.arestas.size()) + "\n";
+    std::string arestas, dimacs = "c sorteado\np edge " + contagem;
+    std::string mtx = "%%MatrixMarket matrix coordinate pattern symmetric\n" + std::to_string(g.n) + " " +
+                      std::to_string(g.n) + " " + std::to_string(g.arestas.size()) + "\n";
+    std::string com_palavras;
+    palavras.clear();
+    auto palavra = palavra_de;
+    for (auto [u, v] : g.arestas) {
+        arestas += std::to_string(100 + 3 * v) + " " + std::to_string(100 + 3 * u) + " 0.5\n";
+        dimacs += "e " + std::to_string(v + 1) + " " + std::to_string(u + 1) + "\n";
+        mtx += std::to_string(v + 1) + " " + std::to_string(u + 1) + "\n";
+        com_palavras += palavra(u) + " " + palavra(v) + "\n";
+        for (int w : {u, v})
+            if (std::find(palavras.begin(), palavras.end(), palavra(w)) == palavras.end())
+                palavras.push_back(palavra(w));
+    }
+    auto numero = [](int base, int passo) {
+        return [=](const std::string& r) { return (std::stoi(r) - base) / passo; };
+    };
+    auto da_palavra = [](const std::string& r) {
+        for (int v = 0;; v++)
+            if (palavra_de(v) == r) return v;
+    };
+    return {{"g.edges", arestas, numero(100, 3)},   {"g.col", dimacs, numero(1, 1)},
+            {"g.mtx", mtx, numero(1, 1)},           {"g.graph", como_metis(g), numero(1, 1)},
+            {"g.g6", como_graph6(g), numero(0, 1)}, {"g.m", como_matpower(g), numero(5, 10)},
+            {"p.edges", com_palavras, da_palavra}};
+}
+
+// The report's labels, mapped to vertices and sorted.
+std::vector<int> membros(const std::string& saida, const std::function<int(const std::string&)>& vertice) {
+    std::istringstream linha(saida.substr(saida.find('[') + 1));
+    std::vector<int> lista;
+    for (std::string palavra; linha >> palavra && palavra != "]";) lista.push_back(vertice(palavra));
+    std::sort(lista.begin(), lista.end());
+    return lista;
+}
+
+std::vector<int> pela_matriz(const grafo_sorteado& g, const std::vector<int>& posicao) {
+    execucao feita = executar_na_pasta("'" DOMINANTE_EXE "' g.txt", [&](const std::string& pasta) {
+        escrever_arquivo(pasta + "/g.txt", como_matriz(g, posicao));
+    });
+    EXPECT_EQ(feita.status, 0);
+    return membros(feita.saida, [](const std::string& r) { return std::stoi(r); });
+}
+
+TEST(Formato, OMesmoGrafoEmCadaFormatoDaOMesmoConjunto) {
+    for (uint32_t semente = 1; semente <= 6; semente++) {
+        grafo_sorteado g = sortear(semente);
+        std::vector<int> identidade(g.n);
+        std::iota(identidade.begin(), identidade.end(), 0);
+        std::vector<int> esperado = pela_matriz(g, identidade);
+        std::vector<std::string> palavras;
+        for (const arquivo_sorteado& a : arquivos(g, palavras)) {
+            execucao feita = executar_na_pasta("'" DOMINANTE_EXE "' " + a.nome, [&](const std::string& pasta) {
+                escrever_arquivo(pasta + "/" + a.nome, a.texto);
+            });
+            ASSERT_EQ(feita.status, 0) << a.nome << " " << feita.saida;
+            std::vector<int> achado = membros(feita.saida, a.vertice);
+            if (a.nome != "p.edges") {
+                EXPECT_EQ(achado, esperado) << "semente " << semente << " " << a.nome;
+                continue;
+            }
+            // Words are ordered as they first appear: the matrix of the graph in that order.
+            std::vector<int> posicao(g.n);
+            for (int v = 0; v < g.n; v++) {
+                std::string r = palavra_de(v);
+                posicao[v] = static_cast<int>(std::find(palavras.begin(), palavras.end(), r) - palavras.begin());
+            }
+            std::vector<int> na_ordem = pela_matriz(g, posicao), volta;
+            for (int p : na_ordem)
+                volta.push_back(static_cast<int>(std::find(posicao.begin(), posicao.end(), p) - posicao.begin()));
+            std::sort(volta.begin(), volta.end());
+            EXPECT_EQ(achado, volta) << "semente " << semente << " " << a.nome;
+        }
+    }
+}
+
+// A block whose bit rows pass the memory quota has no exact engine: the heuristic's set answers
+// for it rather than no set at all, with the block's coverage bound under a deadline (without one
+// the search's bounds leave with its memory, and the bound is the trivial one). The cycle of 3000
+// needs 1.1 MB of bits, over a quota of 1 MiB.
+TEST(Formato, BlocoAlemDaCotaFicaComAHeuristica) {
+    std::string ciclo = "p edge 3000 3000\n";
+    for (int32_t v = 1; v < 3000; v++) ciclo += "e " + std::to_string(v) + " " + std::to_string(v + 1) + "\n";
+    ciclo += "e 3000 1\n";
+    const std::string aviso = "AVISO! Mem\xc3\xb3ria insuficiente: o conjunto tem 2998 v\xc3\xa9rtices e o menor tem "
+                              "pelo menos ";
+    for (auto [argumentos, limite] : {std::pair{"-t 1", "1500"}, {"", "0"}}) {
+        execucao feita = executar_na_pasta(
+            "'" DOMINANTE_EXE "' --memoria=1 " + std::string(argumentos) + " c.col",
+            [&](const std::string& pasta) { escrever_arquivo(pasta + "/c.col", ciclo); });
+        EXPECT_EQ(feita.status, 3) << argumentos;
+        EXPECT_EQ(feita.erros, aviso + limite + ".\n") << argumentos;
+        EXPECT_EQ(std::count(feita.saida.begin(), feita.saida.end(), ' '), 2998 + 4) << argumentos;
     }
 }
 

@@ -45,7 +45,9 @@ struct opcoes {
     uint64_t semente = 1;   // the heuristic's seed
     // The search's switches and limits by the names of the program's --NOME=VALOR options.
     std::vector<std::pair<std::string, std::string>> ajustes;
-    // Called, from a thread of the library's, each time the best size falls or the bound rises.
+    // Called, from a thread of the library's, each time the best size falls or the bound rises;
+    // the last moment (the outcome), from the caller's thread before the call returns. It must
+    // not throw. Given, the search runs in the deadline's mode, as with a deadline.
     std::function<void(const momento&)> ao_progredir;
     // When the caller sets it, the call stops within a fraction of a second and returns the best
     // set known, with situacao::interrompido.

@@ -107,6 +107,7 @@ constexpr int32_t ultimos_membros_possiveis = 4;
 #define DOMINANTE_CONTADORES(X)                                                                    \
     X(perguntas, soma, "questions asked of the blocks")                                           \
     X(nos_da_busca, soma, "nodes of branch and bound")                                            \
+    X(nos_da_reconstrucao, soma, "of those, the nodes of the rebuild's questions")                \
     X(entradas, soma, "entries of the decomposition's tables")                                    \
     X(maior_saco_usado, maximo, "the largest bag of any block's decomposition")                   \
     X(provadas_sem_busca, soma, "with a deadline: blocks whose known part a bound proved smallest") \

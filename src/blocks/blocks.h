@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "adjacency.h"
 #include "bitset.h"
 #include "decomposition.h"
+#include "stop_token.h"
 
 // The blocks (maximal pieces without a cut vertex) of a connected graph of three or more vertices.
 // Every cut vertex belongs to every connected dominating set, so a set is one choice per block:
@@ -13,11 +15,23 @@
 // block's part of the set connected. The problem splits into one problem per block.
 struct bloco {
     std::vector<int32_t> vertices;  // the block's vertices by increasing number; local index = position
-    grafo_bits grafo;               // the edges among them, over local indices
+    grafo_listas listas;            // the edges among them, over local indices
+    // The same as bit rows, for the exact engines; n and w always set, the rows only when the
+    // block was small enough for them (com_bits).
+    grafo_bits grafo;
     conjunto cortes;                // local: the graph's cut vertices that lie in this block
 };
 
+inline bool com_bits(const bloco& b) {
+    return b.grafo.bits.size() == static_cast<size_t>(b.grafo.n) * static_cast<size_t>(b.grafo.w);
+}
+
 // Splits the connected graph 'g' into blocks, and marks the cut vertices in 'corte' (n entries).
+// A block gets bit rows when they take at most 'maior_em_bytes'; a larger one is left to the
+// heuristic, since no exact engine can work on it. False, with no block, when 'parar' stopped it.
+bool separar_blocos(const grafo_listas& g, std::vector<bloco>& blocos, std::vector<char>& corte,
+                    uint64_t maior_em_bytes, const parada* parar);
+// The same on bit rows, every block with its own.
 void separar_blocos(const grafo_bits& g, std::vector<bloco>& blocos, std::vector<char>& corte);
 
 // What a question about one block asks of its part of the set (local sets of the block).

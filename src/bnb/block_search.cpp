@@ -99,11 +99,12 @@ bool seguir_os_outros(busca_bloco& c) {
     return true;
 }
 
-// One more node; false when that is one more than the allowance, or the deadline has passed.
+// One more node; false when that is one more than the allowance, or the run has stopped (its
+// deadline, its work budget).
 bool contar_no(busca_bloco& c) {
     uint64_t nos = ++c.contagem.nos_da_busca;
     if (c.relato && nos % nos_por_relato == 0) c.relato->nos.fetch_add(nos_por_relato, std::memory_order_relaxed);
-    if (parou(c.execucao)) {
+    if (parou(c.execucao) || (c.relato && !gastar(*c.relato, custo_do_no(c.m, c.w)))) {
         c.parar = c.interrompida = true;
         return false;
     }

@@ -59,12 +59,11 @@ struct relaxacao {
 
 relaxacao montar(const bloco& b) {
     relaxacao r;
-    const grafo_bits& g = b.grafo;
-    r.m = g.n;
+    r.m = b.listas.n;
     r.corte.assign(r.m, 0);
     r.vigiado.assign(r.m, 0);
     r.grau.assign(r.m, 0);
-    r.vizinhos = listas_de_vizinhos(g);
+    r.vizinhos = listas_de_vizinhos(b.listas);
     for (int32_t v = 0; v < r.m; v++) {
         r.corte[v] = tem(b.cortes.data(), v);
         r.cortes += r.corte[v];

@@ -10,6 +10,7 @@
 
 #include "heuristic_greedy.h"
 #include "heuristic_moves.h"
+#include "heuristic_pairs.h"
 #include "heuristic_state.h"
 
 namespace {
@@ -17,10 +18,9 @@ namespace {
 using relogio = std::chrono::steady_clock;
 
 // A vertex adjacent to all others, -1 when there is none.
-int32_t universal(const std::vector<std::vector<int32_t>>& vizinhos) {
-    int32_t n = static_cast<int32_t>(vizinhos.size());
-    for (int32_t v = 0; v < n; v++)
-        if (static_cast<int32_t>(vizinhos[v].size()) == n - 1) return v;
+int32_t universal(const grafo_fechado& g) {
+    for (int32_t v = 0; v < g.n; v++)
+        if (g.inicio[v + 1] - g.inicio[v] == g.n) return v;
     return -1;
 }
 
@@ -39,16 +39,28 @@ struct controle {
     relogio::time_point fim;
     uint64_t feitos = 0;
     bool acabou = false;
+    relogio::time_point ultima_olhada{};
+    relogio::duration mais_longo{0};  // the longest stretch between two looks so far
 };
 
 // Looks at the clock before every move: the clock costs some tens of nanoseconds, a move at least
 // a microsecond and on a large graph milliseconds, so that looking only every so many moves would
-// let the search overrun its budget by as many moves. The first look comes before any move, so
-// that a budget of nothing leaves the greedy set.
+// let the search overrun its budget by as many moves. A move of a graph of millions of vertices
+// may take a second, so none starts that the longest one so far would carry past the budget. The
+// first look comes before any move, so that a budget of nothing leaves the greedy set.
 bool esgotado(controle& c) {
     if (c.acabou) return true;
     c.feitos++;
+    relogio::time_point agora = relogio::now();
+    if (c.feitos > 1) c.mais_longo = std::max(c.mais_longo, agora - c.ultima_olhada);
+    c.ultima_olhada = agora;
     if (c.pedido.passos_maximos > 0 && c.feitos > c.pedido.passos_maximos) c.acabou = true;
+    if (parou(c.pedido.parar) || agora + c.mais_longo >= c.fim) c.acabou = true;
+    return c.acabou;
+}
+
+// The clock alone, without counting a move: the greedy and the prune look at it as they go.
+bool vencido(controle& c) {
     if (parou(c.pedido.parar) || relogio::now() >= c.fim) c.acabou = true;
     return c.acabou;
 }
@@ -119,31 +131,38 @@ void recomecar(estado_busca& e, rascunho_movimentos& r, const std::vector<int32_
 }
 
 // The search proper; 'guardado' as in guardar.
-void buscar(const std::vector<std::vector<int32_t>>& vizinhos, const pedido_heuristica& pedido,
+void buscar(const grafo_fechado& g, const pedido_heuristica& pedido,
             std::vector<int32_t>& membros, bool& guardado) {
     // A year stands for any longer budget, which the clock's type could not hold.
     double segundos = pedido.segundos > 0 ? std::min(pedido.segundos, 3.2e7) : 0;
     controle c{pedido, relogio::now() + std::chrono::duration_cast<relogio::duration>(
                                             std::chrono::duration<double>(segundos))};
-    int32_t centro = universal(vizinhos);
+    int32_t centro = universal(g);
     if (centro >= 0) {
         membros.assign(1, centro);
         guardado = true;
         if (pedido.ao_melhorar) pedido.ao_melhorar(membros);
         return;
     }
-    grafo_fechado g;
-    montar_fechado(vizinhos, g);
     std::vector<char> fixo;
     cortes_do_grafo(g, fixo);
     estado_busca e;
     iniciar_estado(g, fixo, pedido.semente, e);
     rascunho_movimentos r;
     iniciar_rascunho(r, g.n);
-    construir_guloso(e);
-    podar(e, r.ligacoes);
+    auto parar = [&] { return vencido(c); };
+    construir_guloso(e, parar);
+    podar(e, r.ligacoes, parar);
     guardar(e, pedido, membros, guardado);
     if (sem_saida(e)) return;
+    if (g.n >= vertices_de_grafo_grande) {
+        rascunho_pares pares;
+        trocar_pares(e, pares, [&] { return esgotado(c); });
+        // Stopped, the set is kept as it is: the prune would overrun the deadline.
+        if (!c.acabou) podar(e, r.ligacoes, parar);
+        if (e.membros.itens.size() < membros.size()) guardar(e, pedido, membros, guardado);
+        if (sem_saida(e) || c.acabou) return;
+    }
     descer(e, r);
     uint64_t rodada = 1, desde_a_melhora = 0;
     while (!esgotado(c)) {
@@ -158,7 +177,7 @@ void buscar(const std::vector<std::vector<int32_t>>& vizinhos, const pedido_heur
             trocar(e, r);
             continue;
         }
-        podar(e, r.ligacoes);
+        podar(e, r.ligacoes, parar);
         if (e.membros.itens.size() < membros.size()) {
             desde_a_melhora = 0;
             guardar(e, pedido, membros, guardado);
@@ -168,14 +187,27 @@ void buscar(const std::vector<std::vector<int32_t>>& vizinhos, const pedido_heur
     }
 }
 
+// 'guardado' as in guardar: memory that runs out after the first set leaves the best one.
+void conjunto_do_fechado(const grafo_fechado& g, const pedido_heuristica& pedido, std::vector<int32_t>& membros) {
+    bool guardado = false;
+    try {
+        buscar(g, pedido, membros, guardado);
+    } catch (const std::bad_alloc&) {
+        if (!guardado) throw;
+    }
+}
+
 }  // namespace
 
 void conjunto_heuristico(const std::vector<std::vector<int32_t>>& vizinhos,
                          const pedido_heuristica& pedido, std::vector<int32_t>& membros) {
-    bool guardado = false;
-    try {
-        buscar(vizinhos, pedido, membros, guardado);
-    } catch (const std::bad_alloc&) {
-        if (!guardado) throw;
-    }
+    grafo_fechado g;
+    montar_fechado(vizinhos, g);
+    conjunto_do_fechado(g, pedido, membros);
+}
+
+void conjunto_heuristico(const grafo_listas& grafo, const pedido_heuristica& pedido, std::vector<int32_t>& membros) {
+    grafo_fechado g;
+    montar_fechado(grafo, g);
+    conjunto_do_fechado(g, pedido, membros);
 }

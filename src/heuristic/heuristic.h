@@ -6,12 +6,14 @@
 #include <functional>
 #include <vector>
 
+#include "adjacency.h"
 #include "stop_token.h"
 
 struct pedido_heuristica {
     double segundos;            // wall-clock budget for the whole call
     uint64_t semente = 1;       // same graph, seed and work done: same set
-    // When it says stop, return before the next move; the first set, greedy, is always made.
+    // When it says stop, return before the next move. The first set is always made: the greedy
+    // one, or once a stop comes while it grows, that one completed at once (heuristic_greedy.h).
     const parada* parar = nullptr;
     // Called each time a strictly smaller valid set is found (members sorted increasingly).
     std::function<void(const std::vector<int32_t>&)> ao_melhorar;
@@ -27,3 +29,5 @@ struct pedido_heuristica {
 // throws only when memory runs out before the first set.
 void conjunto_heuristico(const std::vector<std::vector<int32_t>>& vizinhos,
                          const pedido_heuristica& pedido, std::vector<int32_t>& membros);
+// The same on adjacency arrays, without a vector per vertex.
+void conjunto_heuristico(const grafo_listas& grafo, const pedido_heuristica& pedido, std::vector<int32_t>& membros);

@@ -9,7 +9,39 @@
 #include <queue>
 #include <utility>
 
-void construir_guloso(estado_busca& e) {
+namespace {
+
+// Steps of the greedy and the prune between two looks at the clock: a step costs about a
+// microsecond, so the deadline is heard within a millisecond.
+constexpr uint64_t passos_entre_olhadas = 1024;
+
+bool olhar(const parar_agora& parar, uint64_t& passos) {
+    return ++passos % passos_entre_olhadas == 0 && parar();
+}
+
+// Every vertex out of D hangs from its parent in a breadth-first forest grown from D, so D and
+// those parents are connected and dominate.
+void completar_pela_floresta(estado_busca& e) {
+    const grafo_fechado& g = *e.g;
+    std::vector<char> visto(g.n, 0), pai(g.n, 0);
+    std::vector<int32_t> fila(e.membros.itens);
+    for (int32_t v : fila) visto[v] = 1;
+    for (size_t k = 0; k < fila.size(); k++)
+        for (int32_t i = g.inicio[fila[k]] + 1; i < g.inicio[fila[k] + 1]; i++) {
+            int32_t y = g.lista[i];
+            if (visto[y]) continue;
+            visto[y] = 1;
+            pai[fila[k]] = 1;
+            fila.push_back(y);
+        }
+    for (int32_t v = 0; v < g.n; v++)
+        if (pai[v] && !e.dentro[v]) adicionar(e, v);
+}
+
+}  // namespace
+
+void construir_guloso(estado_busca& e, const parar_agora& parar) {
+    uint64_t passos = 0;
     const grafo_fechado& g = *e.g;
     int32_t inicio = 0;
     for (int32_t v = 1; v < g.n; v++)
@@ -19,6 +51,10 @@ void construir_guloso(estado_busca& e) {
     std::priority_queue<std::pair<int64_t, int32_t>> fila;
     fila.push({e.pontos[inicio], -inicio});
     while (!e.descobertos.itens.empty() && !fila.empty()) {
+        if (olhar(parar, passos)) {
+            completar_pela_floresta(e);
+            return;
+        }
         auto [pontos, menos_v] = fila.top();
         int32_t v = -menos_v;
         fila.pop();
@@ -50,6 +86,9 @@ namespace {
 // per member of D: when they are spent, the search marks every member at once, which on a large
 // D saves many long looks and on a small one costs about as much as they would have.
 constexpr int64_t olhar_por_membro = 4;
+// On a large graph, the members that one look may take; a member whose look ends unknown is kept,
+// since the search that would settle it goes over all of D.
+constexpr int64_t olhar_no_grafo_grande = 256;
 
 void marcar_na_poda(estado_busca& e, int64_t& credito) {
     marcar_cortes_do_conjunto(e);
@@ -62,6 +101,10 @@ void marcar_na_poda(estado_busca& e, int64_t& credito) {
 // marked as none needs a look, and only once D has changed.
 bool preso(estado_busca& e, rascunho_ligacoes& r, int32_t u, int64_t& credito) {
     if (e.mudancas_nos_cortes == e.mudancas || e.corte[u]) return e.corte[u];
+    if (e.g->n >= vertices_de_grafo_grande) {
+        int64_t perto = olhar_no_grafo_grande;
+        return corta(e, r, u, perto) != resposta_corte::nao;
+    }
     resposta_corte perto = corta(e, r, u, credito);
     if (perto != resposta_corte::nao_se_sabe) return perto == resposta_corte::sim;
     marcar_na_poda(e, credito);
@@ -70,7 +113,8 @@ bool preso(estado_busca& e, rascunho_ligacoes& r, int32_t u, int64_t& credito) {
 
 }  // namespace
 
-void podar(estado_busca& e, rascunho_ligacoes& r) {
+void podar(estado_busca& e, rascunho_ligacoes& r, const parar_agora& parar) {
+    uint64_t passos = 0;
     // A member is redundant when everything it dominates is dominated twice, which is what a
     // score of 0 says whatever the weights; it may go when it is no cut vertex of D. The first
     // such member in the order of e.livres goes, again and again. A member looked at and kept
@@ -86,6 +130,7 @@ void podar(estado_busca& e, rascunho_ligacoes& r) {
     // The search the move after the prune makes anyway when nothing leaves.
     if (e.membros.itens.size() > 1) marcar_na_poda(e, credito);
     while (e.membros.itens.size() > 1) {
+        if (olhar(parar, passos)) return;
         while (!revistas.empty() && revistas.front() >= seguinte) {
             std::pop_heap(revistas.begin(), revistas.end(), depois);
             revistas.pop_back();
@@ -117,5 +162,6 @@ void podar(estado_busca& e, rascunho_ligacoes& r) {
             static_cast<size_t>(e.livres.posicao[unico]) < seguinte)
             rever(e.livres.posicao[unico]);
     }
-    assert(podado(e));
+    // On a large graph a member whose look ended unknown may be redundant still.
+    assert(e.g->n >= vertices_de_grafo_grande || podado(e));
 }

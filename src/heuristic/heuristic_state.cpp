@@ -4,6 +4,7 @@
 #include "heuristic_state.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -64,6 +65,18 @@ void montar_fechado(const std::vector<std::vector<int32_t>>& vizinhos, grafo_fec
     for (int32_t v = 0; v < g.n; v++) {
         g.lista[g.inicio[v]] = v;
         std::copy(vizinhos[v].begin(), vizinhos[v].end(), g.lista.begin() + g.inicio[v] + 1);
+    }
+}
+
+void montar_fechado(const grafo_listas& grafo, grafo_fechado& g) {
+    g.n = grafo.n;
+    g.inicio.assign(g.n + 1, 0);
+    for (int32_t v = 0; v < g.n; v++) g.inicio[v + 1] = g.inicio[v] + 1 + grau_de(grafo, v);
+    g.lista.resize(g.inicio[g.n]);
+    for (int32_t v = 0; v < g.n; v++) {
+        g.lista[g.inicio[v]] = v;
+        std::span<const int32_t> vs = vizinhos_de(grafo, v);
+        std::copy(vs.begin(), vs.end(), g.lista.begin() + g.inicio[v] + 1);
     }
 }
 

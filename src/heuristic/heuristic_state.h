@@ -8,6 +8,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "adjacency.h"
+
+// From this many vertices a pass over D at every step would cost too much: the set is shrunk by
+// swaps of pairs before the local search (heuristic_pairs.h), and the prune's looks stay near
+// each member.
+constexpr int32_t vertices_de_grafo_grande = 50000;
+
 // v's list is v itself, then its neighbours: most loops of the search run over closed
 // neighbourhoods, and the open one is the same list less its first entry.
 struct grafo_fechado {
@@ -17,6 +24,7 @@ struct grafo_fechado {
 };
 
 void montar_fechado(const std::vector<std::vector<int32_t>>& vizinhos, grafo_fechado& g);
+void montar_fechado(const grafo_listas& grafo, grafo_fechado& g);
 
 // A set of vertices that takes and gives up a member in constant time and can be drawn from.
 struct lista_indexada {

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "adjacency.h"
 #include "bitset.h"
 #include "formats.h"
 
@@ -25,6 +27,15 @@ struct grafo_lido {
 };
 
 inline int64_t arestas_de(const grafo_lido& grafo) { return static_cast<int64_t>(grafo.vizinhos.size()) / 2; }
+
+// The adjacency arrays that the search takes, moved out of 'lido', whose labels stay.
+inline grafo_listas tirar_listas(grafo_lido& lido) {
+    grafo_listas listas;
+    listas.n = lido.n;
+    listas.inicio = std::move(lido.inicio);
+    listas.vizinhos = std::move(lido.vizinhos);
+    return listas;
+}
 
 // The label of vertex v as the report prints it.
 std::string rotulo_de(const grafo_lido& grafo, int32_t v);

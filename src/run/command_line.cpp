@@ -8,7 +8,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 #include <vector>
+
+#include "library_run.h"
 
 const char* const versao_do_dominante = "dominante 1.1\n";
 
@@ -39,6 +42,22 @@ const char* const uso_do_dominante =
     "                    núcleo que o processo pode usar); a resposta é a mesma com qualquer número\n"
     "  --memoria=MiB     a memória que a busca pode tomar (o padrão: 3/4 da disponível)\n"
     "  --estatisticas    escreve as contagens da busca na saída de erros, no fim\n"
+    "  --saida=texto|json  o relatório como acima (texto, o padrão) ou como um objeto JSON\n"
+    "                    numa linha: conjunto (os rótulos, números quando o arquivo os tem\n"
+    "                    por números), tamanho, limite_inferior, situacao (otimo, tempo,\n"
+    "                    trabalho, interrompido, memoria), segundos, vertices, arestas,\n"
+    "                    nucleos, estatisticas e historico ([segundos, tamanho, limite] a cada\n"
+    "                    queda do tamanho ou subida do limite); uma falha dá {\"erro\": MENSAGEM}\n"
+    "                    com o mesmo status; avisos seguem na saída de erros\n"
+    "  --semente=N       a semente da heurística, de 0 a 18446744073709551615 (o padrão é 1)\n"
+    "  --trabalho=N      no máximo N unidades de trabalho (de 1 a 10^18), cada uma da ordem de\n"
+    "                    um microssegundo: um nó da busca custa uma unidade por 256 palavras das\n"
+    "                    linhas do seu bloco (n linhas de n/64 palavras), uma entrada das tabelas\n"
+    "                    uma unidade, um movimento da heurística uma por 64 vértices do grafo.\n"
+    "                    Esgotado, para como o prazo (\"Trabalho esgotado\"); com -t, vale o que\n"
+    "                    vier primeiro. Com -j 1, o mesmo comando dá os mesmos bytes em toda\n"
+    "                    execução e máquina; com mais núcleos, um conjunto válido e um limite\n"
+    "                    provado, mas não sempre os mesmos\n"
     "  -h, --help        mostra este texto\n"
     "  --version         mostra a versão\n"
     "\n"
@@ -46,7 +65,7 @@ const char* const uso_do_dominante =
     "\n"
     "Status: 0 conjunto escrito; 1 arquivo ou grafo inválido, saída que não pôde ser escrita, ou\n"
     "memória insuficiente sem conjunto; 2 grafo desconexo; 3 parada antes do fim (prazo,\n"
-    "interrupção ou memória), escrito o menor conjunto achado; 4 parada antes de o grafo\n"
+    "trabalho, interrupção ou memória), escrito o menor conjunto achado; 4 parada antes de o grafo\n"
     "ser lido, sem nada escrito; 64 linha de comando errada; 70 falha interna.\n";
 
 namespace {
@@ -59,6 +78,8 @@ const char* const uso_dos_ajustes_cabecalho =
 constexpr double maior_tempo = 1e9;
 // A mebibyte count whose bytes still fit a signed 64-bit count.
 constexpr uint64_t maior_memoria = UINT64_C(1) << 40;
+// A work budget far beyond any run, whose count cannot overflow however many threads overspend it.
+constexpr uint64_t maior_trabalho = UINT64_C(1000000000000000000);
 
 // Digits only: a sign, a blank or a trailing letter make the value wrong, not a different number.
 template <typename T>
@@ -82,6 +103,9 @@ enum opcao_longa {
     opcao_versao,
     opcao_memoria,
     opcao_estatisticas,
+    opcao_saida,
+    opcao_semente,
+    opcao_trabalho,
     opcao_ajuste = 2000
 };
 
@@ -98,6 +122,9 @@ std::vector<option> opcoes_longas() {
                                   {"sem-progresso", no_argument, nullptr, opcao_sem_progresso},
                                   {"memoria", required_argument, nullptr, opcao_memoria},
                                   {"estatisticas", no_argument, nullptr, opcao_estatisticas},
+                                  {"saida", required_argument, nullptr, opcao_saida},
+                                  {"semente", required_argument, nullptr, opcao_semente},
+                                  {"trabalho", required_argument, nullptr, opcao_trabalho},
                                   {"help", no_argument, nullptr, 'h'},
                                   {"version", no_argument, nullptr, opcao_versao}};
     for (size_t i = 0; i < ajustes().size(); i++)
@@ -124,6 +151,16 @@ std::string recusada(char** argv) {
     return "opção desconhecida '" + escrita(argv, optind - 1) + "'";
 }
 
+bool ler_saida(const char* texto, formato_da_saida& saida, std::string& erro) {
+    std::string_view nome = texto;
+    if (nome == "texto" || nome == "json") {
+        saida = nome == "json" ? formato_da_saida::json : formato_da_saida::texto;
+        return true;
+    }
+    erro = "saída inválida '" + std::string(texto) + "' em --saida: use texto|json";
+    return false;
+}
+
 bool ler_opcao(int c, char** argv, linha_de_comando& linha, std::string& erro) {
     switch (c) {
         case 't':
@@ -145,9 +182,20 @@ bool ler_opcao(int c, char** argv, linha_de_comando& linha, std::string& erro) {
             erro = "memória inválida '" + std::string(optarg) + "': use um número de MiB de 1 a " +
                    std::to_string(maior_memoria);
             return false;
+        case opcao_semente:
+            if (ler_inteiro<uint64_t>(optarg, 0, UINT64_MAX, linha.busca.semente)) return true;
+            erro = "semente inválida '" + std::string(optarg) + "': use um inteiro de 0 a " +
+                   std::to_string(UINT64_MAX);
+            return false;
+        case opcao_trabalho:
+            if (ler_inteiro<uint64_t>(optarg, 1, maior_trabalho, linha.busca.trabalho)) return true;
+            erro = "trabalho inválido '" + std::string(optarg) + "': use um número de unidades de 1 a " +
+                   std::to_string(maior_trabalho);
+            return false;
         case opcao_progresso: linha.andamento = progresso::sempre; return true;
         case opcao_sem_progresso: linha.andamento = progresso::nunca; return true;
         case opcao_estatisticas: linha.estatisticas = true; return true;
+        case opcao_saida: return ler_saida(optarg, linha.saida, erro);
         case 'h': linha.ajuda = true; return true;
         case opcao_versao: linha.versao = true; return true;
         case ':': erro = "a opção '" + escrita(argv, optind - 1) + "' precisa de um valor"; return false;

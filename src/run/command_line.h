@@ -11,6 +11,9 @@
 // Progress on standard error: by default exactly when standard error is a terminal.
 enum class progresso { automatico, sempre, nunca };
 
+// The report on standard output: the program's text, or one JSON object.
+enum class formato_da_saida { texto, json };
+
 struct linha_de_comando {
     std::string arquivo = "15.txt";  // "-": standard input
     bool formato_dado = false;       // --formato given; else the file's extension decides
@@ -20,13 +23,11 @@ struct linha_de_comando {
     int32_t nucleos = 0;      // threads that share the search; 0: one per usable core
     uint64_t memoria = 0;     // MiB the search may take; 0: a share of what is available
     bool estatisticas = false;  // the counters on standard error at the end
+    formato_da_saida saida = formato_da_saida::texto;
     opcoes_busca busca;       // the switches and limits given as --NOME=VALOR
     bool ajuda = false;
     bool versao = false;
 };
-
-// More threads than this are a typing error rather than a machine.
-constexpr int32_t maximo_de_nucleos = 1024;
 
 // The usage text of --help, and the line printed after a wrong command line.
 extern const char* const uso_do_dominante;

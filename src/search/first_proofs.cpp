@@ -55,7 +55,8 @@ void calcular_arvores(busca& s, int32_t b, int32_t teto) {
 void limitar_os_maiores(busca& s, const std::vector<int32_t>& tetos, estatisticas& contagem) {
     std::vector<int32_t> ordem;
     for (int32_t b = 0; b < static_cast<int32_t>(s.blocos.size()); b++)
-        if (s.blocos[b].grafo.n >= s.opcoes.ajuste.menor_bloco_para_arvores) ordem.push_back(b);
+        if (com_bits(s.blocos[b]) && s.blocos[b].grafo.n >= s.opcoes.ajuste.menor_bloco_para_arvores)
+            ordem.push_back(b);
     std::stable_sort(ordem.begin(), ordem.end(),
                      [&](int32_t a, int32_t b) { return s.blocos[a].grafo.n > s.blocos[b].grafo.n; });
     for (int32_t b : ordem) {
@@ -86,14 +87,21 @@ struct limites_ao_lado {
 };
 
 // Without memory or a thread to spare, there are only the bounds that each proof computes itself.
+// Under a work budget they come first, on this thread: what a block's proof finds of its bound
+// must not depend on how far another thread has come.
 void lancar_limites(busca& s, const std::vector<int32_t>& tetos, limites_ao_lado& ao_lado) {
+    auto limitar = [&s, &tetos, &ao_lado] {
+        try {
+            limitar_os_maiores(s, tetos, ao_lado.contagem);
+        } catch (const std::bad_alloc&) {
+        }
+    };
+    if (s.opcoes.relato->orcado.load(std::memory_order_relaxed)) {
+        limitar();
+        return;
+    }
     try {
-        ao_lado.fio = std::thread([&s, &tetos, &ao_lado] {
-            try {
-                limitar_os_maiores(s, tetos, ao_lado.contagem);
-            } catch (const std::bad_alloc&) {
-            }
-        });
+        ao_lado.fio = std::thread(limitar);
     } catch (const std::system_error&) {
     }
 }
@@ -141,6 +149,7 @@ resposta primeira_resposta(busca& s, int32_t b, int32_t teto, const std::vector<
 void provar_bloco(busca& s, int32_t b, int32_t teto, const std::vector<char>& conhecido, estatisticas& contagem) {
     resposta r;
     try {
+        if (!com_bits(s.blocos[b])) throw std::bad_alloc();
         r = primeira_resposta(s, b, teto, conhecido, contagem);
     } catch (const std::bad_alloc&) {
         if (!s.opcoes.relato) throw;
@@ -157,8 +166,14 @@ void provar_bloco(busca& s, int32_t b, int32_t teto, const std::vector<char>& co
     anunciar_limite(s, b, r.tamanho);
 }
 
-void indexar_blocos(busca& s) {
-    separar_blocos(s.grafo, s.blocos, s.corte);
+// A block's bit rows are its first memory; beyond the quota the block can only be left unsettled.
+uint64_t maior_bloco_em_bits(const busca& s) {
+    if (s.opcoes.memoria == nullptr) return UINT64_MAX;
+    return static_cast<uint64_t>(std::max<int64_t>(0, s.opcoes.memoria->livre.load(std::memory_order_relaxed)));
+}
+
+bool indexar_blocos(busca& s) {
+    if (!separar_blocos(s.grafo, s.blocos, s.corte, maior_bloco_em_bits(s), s.opcoes.parar)) return false;
     s.bloco_de.assign(s.grafo.n, -1);
     s.local.assign(s.grafo.n, -1);
     int32_t quantos = static_cast<int32_t>(s.blocos.size());
@@ -179,8 +194,11 @@ void indexar_blocos(busca& s) {
     s.testemunha.assign(quantos, {});
     s.solucionadores = std::make_unique<solucionador_de_bloco[]>(quantos);
     s.minimo.assign(quantos, 0);
-    for (int32_t b = 0; b < quantos; b++) anunciar_limite(s, b, limite_da_raiz(s.blocos[b]));
+    s.limite_somado = tamanho_global(s.blocos, s.corte, s.minimo);
+    // Once the run stops, a block's bound is its cut vertices alone, at once.
+    for (int32_t b = 0; b < quantos; b++) anunciar_limite(s, b, limite_da_raiz(s.blocos[b], s.opcoes.parar));
     s.arvores = std::make_unique<std::atomic<bool>[]>(quantos);
+    return true;
 }
 
 // With a deadline, the best set known as a flag per vertex; empty when there is none.
@@ -197,17 +215,21 @@ std::vector<char> conjunto_conhecido(busca& s) {
 
 void anunciar_limite(busca& s, int32_t b, int32_t minimo) {
     guarda_de_trava guarda(s.trava_do_limite);
-    s.minimo[b] = std::max(s.minimo[b], minimo);
-    if (s.opcoes.relato) s.opcoes.relato->limite_inferior = tamanho_global(s.blocos, s.corte, s.minimo);
+    // Kept as a sum, for summing every block's bound anew at each would be quadratic in the blocks.
+    if (minimo > s.minimo[b]) {
+        s.limite_somado += minimo - s.minimo[b];
+        s.minimo[b] = minimo;
+    }
+    if (s.opcoes.relato) dar_limite(*s.opcoes.relato, s.limite_somado);
 }
 
 int32_t limite_global(busca& s) {
     guarda_de_trava guarda(s.trava_do_limite);
-    return tamanho_global(s.blocos, s.corte, s.minimo);
+    return s.limite_somado;
 }
 
-void preparar_blocos(busca& s) {
-    indexar_blocos(s);
+bool preparar_blocos(busca& s) {
+    if (!indexar_blocos(s)) return false;
     int32_t quantos = static_cast<int32_t>(s.blocos.size());
     std::vector<char> conhecido = conjunto_conhecido(s);
     std::vector<int32_t> tetos = tetos_conhecidos(s.blocos, conhecido);
@@ -245,4 +267,5 @@ void preparar_blocos(busca& s) {
     for (const estatisticas& e : contagens) somar(s.contagem, e);
     ao_lado.juntar();
     somar(s.contagem, ao_lado.contagem);
+    return true;
 }

@@ -7,29 +7,43 @@
 #include "coverage_bound.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
 int32_t cortes_do_bloco(const bloco& b) { return contar(b.cortes.data(), b.grafo.w); }
 
+// Vertices between two looks at the stop: a few hundred microseconds of the passes below.
+constexpr int32_t vertices_entre_olhadas = 1 << 16;
+
+bool parar_em(int32_t v, const parada* parar) { return v % vertices_entre_olhadas == 0 && parou(parar); }
+
 }  // namespace
 
-int32_t limite_da_raiz(const bloco& b) {
-    const grafo_bits& g = b.grafo;
+int32_t limite_da_raiz(const bloco& b, const parada* parar) {
+    const grafo_listas& g = b.listas;
+    auto cortado = [&](int32_t v) { return tem(b.cortes.data(), v); };
     // The vertices that no cut vertex dominates each need a member among their neighbours (the
     // part is connected and holds a cut vertex, or is the whole set of two or more members).
-    conjunto pendentes(g.w, 0);
-    for (int32_t v = 0; v < g.n; v++)
-        if (!tem(b.cortes.data(), v) && contar_comuns(linha(g, v), b.cortes.data(), g.w) == 0)
-            por(pendentes.data(), v);
+    std::vector<char> pendente(g.n, 0);
+    for (int32_t v = 0; v < g.n; v++) {
+        if (parar_em(v, parar)) return cortes_do_bloco(b);
+        std::span<const int32_t> vs = vizinhos_de(g, v);
+        pendente[v] = !cortado(v) && std::none_of(vs.begin(), vs.end(), cortado);
+    }
+    std::vector<int32_t> pendentes_ao_lado(g.n, 0);
+    for (int32_t v = 0; v < g.n; v++) {
+        if (parar_em(v, parar)) return cortes_do_bloco(b);
+        for (int32_t x : vizinhos_de(g, v)) pendentes_ao_lado[v] += pendente[x];
+    }
     double soma = 0;
-    para_cada(pendentes.data(), g.w, [&](int32_t u) {
+    for (int32_t u = 0; u < g.n; u++) {
+        if (parar_em(u, parar)) return cortes_do_bloco(b);
+        if (!pendente[u]) continue;
         int32_t maior = 0;
-        para_cada(linha(g, u), g.w, [&](int32_t x) {
-            maior = std::max(maior, contar_comuns(linha(g, x), pendentes.data(), g.w));
-        });
+        for (int32_t x : vizinhos_de(g, u)) maior = std::max(maior, pendentes_ao_lado[x]);
         if (maior > 0) soma += 1.0 / maior;
-    });
+    }
     return cortes_do_bloco(b) + membros_das_parcelas(soma);
 }
 

@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "blocks.h"
+#include "stop_token.h"
 #include "run_control.h"
 
 // The answer of a block that has none yet.
 constexpr int32_t sem_prova = -1;
 
 // A lower bound on the size of a block's part, without search: its cut vertices, plus the shares
-// of the coverage bound over the vertices that they leave undominated.
-int32_t limite_da_raiz(const bloco& b);
+// of the coverage bound over the vertices that they leave undominated. On a block of a million
+// vertices that takes a noticeable part of a second, so a stop ('parar') ends it with the cut
+// vertices alone.
+int32_t limite_da_raiz(const bloco& b, const parada* parar = nullptr);
 
 // The part of block b (local) in a set given as one flag per vertex of the graph.
 conjunto parte_conhecida(const bloco& b, const std::vector<char>& membro);

@@ -45,8 +45,10 @@ bool perguntar(busca& s, int32_t membro, const std::vector<int32_t>& excluidos, 
         for (int32_t v : excluidos)
             if (s.bloco_de[v] == b) por(pedido.fora.data(), s.local[v]);
         a.contagem.perguntas++;
+        uint64_t antes = a.contagem.nos_da_busca;
         resposta r = resolver_bloco(s.solucionadores[b], s.blocos[b], {pedido, s.otimo[b], procura::qualquer},
                                     s.opcoes, a.contagem, &s.trabalho, parar);
+        a.contagem.nos_da_reconstrucao += a.contagem.nos_da_busca - antes;
         if (r.fim != desfecho::achou) return false;
         a.partes[t] = std::move(r.parte);
     }
@@ -56,20 +58,21 @@ bool perguntar(busca& s, int32_t membro, const std::vector<int32_t>& excluidos, 
 #ifndef NDEBUG
 // Whether the known set is a connected dominating set of the size that the blocks' answers give.
 bool conhecido_valido(const busca& s) {
-    int32_t n = s.grafo.n, w = s.grafo.w;
+    int32_t n = s.grafo.n, w = palavras(n);
     conjunto dominados(w, 0), alcancados(w, 0), fronteira(w, 0);
     int32_t primeiro_membro = primeiro(s.conhecido.data(), w);
     if (primeiro_membro < 0) return false;
     para_cada(s.conhecido.data(), w, [&](int32_t v) {
         por(dominados.data(), v);
-        for (int32_t k = 0; k < w; k++) dominados[k] |= linha(s.grafo, v)[k];
+        for (int32_t u : vizinhos_de(s.grafo, v)) por(dominados.data(), u);
     });
     por(fronteira.data(), primeiro_membro);
     while (primeiro(fronteira.data(), w) >= 0) {
         int32_t v = primeiro(fronteira.data(), w);
         fronteira[v >> 6] &= ~(UINT64_C(1) << (v & 63));
         por(alcancados.data(), v);
-        for (int32_t k = 0; k < w; k++) fronteira[k] |= linha(s.grafo, v)[k] & s.conhecido[k] & ~alcancados[k];
+        for (int32_t u : vizinhos_de(s.grafo, v))
+            if (tem(s.conhecido.data(), u) && !tem(alcancados.data(), u)) por(fronteira.data(), u);
     }
     return contar(dominados.data(), w) == n && alcancados == s.conhecido &&
            contar(s.conhecido.data(), w) == tamanho_global(s.blocos, s.corte, s.otimo);
@@ -193,7 +196,7 @@ int32_t proximo_adiantando(busca& s, const conjunto& candidatos, int32_t conheci
 // candidates below the known smallest set's next member need asking; a leaf is in no smallest
 // set, so it is never asked about.
 int32_t proximo_membro(busca& s, const conjunto& candidatos, std::vector<int32_t>& abaixo) {
-    int32_t conhecido = primeiro_comum(candidatos.data(), s.conhecido.data(), s.grafo.w);
+    int32_t conhecido = primeiro_comum(candidatos.data(), s.conhecido.data(), palavras(s.grafo.n));
     abaixo.clear();
     if (s.trabalho.pronta.load(std::memory_order_relaxed)) {
         int32_t v = proximo_adiantando(s, candidatos, conhecido, abaixo);
@@ -214,7 +217,7 @@ int32_t proximo_membro(busca& s, const conjunto& candidatos, std::vector<int32_t
 // with every vertex below it ruled out; each later one is next to those taken, ruling out the
 // candidates below it.
 bool reconstruir(busca& s, int32_t* resultado, int32_t& menor) {
-    int32_t n = s.grafo.n, w = s.grafo.w;
+    int32_t n = s.grafo.n, w = palavras(n);
     conjunto escolhidos(w, 0), dominados(w, 0), passados(w, 0), candidatos(w, 0);
     for (int32_t v = 0; v < n; v++) por(candidatos.data(), v);
     int32_t tamanho = 0, faltando = n;
@@ -229,7 +232,7 @@ bool reconstruir(busca& s, int32_t* resultado, int32_t& menor) {
         for (int32_t c : abaixo) por(passados.data(), c);
         por(escolhidos.data(), v);
         por(dominados.data(), v);
-        for (int32_t k = 0; k < w; k++) dominados[k] |= linha(s.grafo, v)[k];
+        for (int32_t u : vizinhos_de(s.grafo, v)) por(dominados.data(), u);
         tamanho++;
         for (int32_t k = 0; k < w; k++) candidatos[k] = dominados[k] & ~escolhidos[k] & ~passados[k];
         faltando = n - contar(dominados.data(), w);

@@ -16,10 +16,10 @@
 
 namespace {
 
-void montar_vizinhos(int32_t n, const grafo_bits& grafo, busca& s) {
+void montar_vizinhos(int32_t n, const grafo_listas& grafo, busca& s) {
     s.grafo = grafo;
     s.grau.assign(n, 0);
-    for (int32_t i = 0; i < n; i++) s.grau[i] = contar(linha(s.grafo, i), s.grafo.w);
+    for (int32_t i = 0; i < n; i++) s.grau[i] = grau_de(s.grafo, i);
 }
 
 // Records 'membros' (a set over the whole graph) as the answer.
@@ -45,12 +45,23 @@ void propor_conjunto(busca& s, const conjunto& global) {
 
 // Why the search is not complete: the blocks that gave up for memory, and the run's own reasons.
 uint32_t motivos_do_fim(const busca& s) {
-    return s.motivos.load(std::memory_order_relaxed) | (motivos_de(s.opcoes.parar) & (por_prazo | por_interrupcao));
+    return s.motivos.load(std::memory_order_relaxed) |
+           (motivos_de(s.opcoes.parar) & (por_prazo | por_interrupcao | por_trabalho));
+}
+
+// Stopped by its work budget or its memory, not by the clock or the user: the run may improve the
+// best set known before the unsettled blocks take their parts from it.
+void antes_de_combinar(busca& s) {
+    andamento* relato = s.opcoes.relato;
+    if (!relato || !relato->antes_da_resposta_parcial) return;
+    if (motivos_de(s.opcoes.parar) & (por_prazo | por_interrupcao)) return;
+    relato->antes_da_resposta_parcial();
 }
 
 // Some block is unsettled: the set that the blocks settled make with the best set known (none
 // without one), and the bound that they prove.
 fim_da_busca responder_em_parte(busca& s, int32_t* resultado, int32_t& menor) {
+    antes_de_combinar(s);
     conjunto global;
     if (combinar_partes(s.blocos, s.corte, s.otimo, s.testemunha, s.opcoes.relato, global)) {
         registrar_conjunto(global, s.grafo.n, menor, resultado);
@@ -88,7 +99,7 @@ fim_da_busca responder(busca& s, int32_t* resultado, int32_t& menor) {
     fim_da_busca fim{.completa = true, .limite_inferior = tamanho};
     if (s.opcoes.relato) {
         s.opcoes.relato->etapa = fase::reconstrucao;
-        s.opcoes.relato->limite_inferior = tamanho;
+        dar_limite(*s.opcoes.relato, tamanho);
     }
     menor = tamanho;
     if (reconstruir_ou_desistir(s, resultado, menor)) return fim;
@@ -106,10 +117,15 @@ void dominacao(int32_t n, const grafo_bits& grafo, int32_t& menor, int32_t* resu
     estatisticas contagem;
     opcoes_busca opcoes;
     opcoes.nucleos = static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
-    dominacao_com(n, grafo, opcoes, menor, resultado, contagem);
+    dominacao_com(n, listas_de(grafo), opcoes, menor, resultado, contagem);
 }
 
 fim_da_busca dominacao_com(int32_t n, const grafo_bits& grafo, const opcoes_busca& opcoes, int32_t& menor,
+                           int32_t* resultado, estatisticas& contagem) {
+    return dominacao_com(n, listas_de(grafo), opcoes, menor, resultado, contagem);
+}
+
+fim_da_busca dominacao_com(int32_t n, const grafo_listas& grafo, const opcoes_busca& opcoes, int32_t& menor,
                            int32_t* resultado, estatisticas& contagem) {
     if (n == 0) return {};
     busca s{.opcoes = opcoes};
@@ -131,7 +147,7 @@ fim_da_busca dominacao_com(int32_t n, const grafo_bits& grafo, const opcoes_busc
         equipe& trabalho;
         ~encerrar_ao_sair() { encerrar_equipe(trabalho); }
     } guarda{s.trabalho};
-    preparar_blocos(s);
+    if (!preparar_blocos(s)) return {.completa = false, .limite_inferior = 0, .motivos = motivos_do_fim(s)};
     fim_da_busca fim = algum_sem_prova(s) ? responder_em_parte(s, resultado, menor) : responder(s, resultado, menor);
     somar(contagem, s.contagem);
     return fim;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "adjacency.h"
 #include "dominante.h"
 #include "search_options.h"
 
@@ -12,7 +13,7 @@ struct fim_da_busca {
                                   // is the best known, not the report
     int32_t limite_inferior = 0;  // no connected dominating set is smaller
     // When not complete, why (motivo_de_parada bits): por_memoria when some block gave up for
-    // memory, por_prazo and por_interrupcao when the run's token stopped the search.
+    // memory, por_prazo, por_interrupcao and por_trabalho when the run's token stopped the search.
     uint32_t motivos = 0;
 };
 
@@ -22,5 +23,8 @@ struct fim_da_busca {
 // unsettled and there is no such set. With a deadline (opcoes.relato), a block whose memory runs
 // out is left unsettled alone, and a rebuild out of memory ends as at a stop; without one,
 // std::bad_alloc leaves the search.
+fim_da_busca dominacao_com(int32_t n, const grafo_listas& grafo, const opcoes_busca& opcoes, int32_t& menor,
+                           int32_t* resultado, estatisticas& contagem);
+// The same on bit rows.
 fim_da_busca dominacao_com(int32_t n, const grafo_bits& grafo, const opcoes_busca& opcoes, int32_t& menor,
                            int32_t* resultado, estatisticas& contagem);

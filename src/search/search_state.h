@@ -15,7 +15,7 @@
 
 struct busca {
     const opcoes_busca& opcoes;
-    grafo_bits grafo = {};
+    grafo_listas grafo = {};
     std::vector<int32_t> grau = {};
     std::vector<bloco> blocos = {};
     std::vector<char> corte = {};
@@ -25,6 +25,7 @@ struct busca {
     std::vector<conjunto> testemunha = {};           // per block, local: one part of that size
     conjunto conhecido = {};                         // during the rebuild: the cut vertices and those parts
     std::vector<int32_t> minimo = {};                // per block: a proven lower bound on otimo
+    int32_t limite_somado = 0;                       // the whole set's bound that 'minimo' gives
     std::unique_ptr<solucionador_de_bloco[]> solucionadores = {};  // per block
     estatisticas contagem = {};
     equipe trabalho = {};  // the threads that share the questions; none besides this one with one worker
@@ -47,8 +48,9 @@ void anunciar_limite(busca& s, int32_t b, int32_t minimo);
 int32_t limite_global(busca& s);
 
 // Splits the graph into blocks and gives each its first proof; a block left unsettled (the run
-// stopped, or with a deadline its memory ran out) keeps otimo sem_prova.
-void preparar_blocos(busca& s);
+// stopped, or with a deadline its memory ran out) keeps otimo sem_prova. False, with no block,
+// when the run stopped before the blocks were split.
+bool preparar_blocos(busca& s);
 
 // Rebuilds the report from the blocks' answers, into 'resultado' and 'menor'; false, with nothing
 // recorded, when the run stopped first.

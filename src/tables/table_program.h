@@ -17,7 +17,8 @@ using entrada = entrada_da_tabela;
 
 // Thrown when a question stops before its answer: its tables would hold more than
 // maximo_de_entradas entries or more memory than the quota gives (grandes), it has computed as
-// many entries as it was allowed (orcamento), or the run's stop has come (interrompida).
+// many entries as it was allowed (orcamento), or the run's stop has come or an entry would pass
+// the run's work budget, of which it costs a unit (interrompida).
 enum class estouro { grandes, orcamento, interrompida };
 
 struct programa {
@@ -82,6 +83,7 @@ inline void guardar(programa& p, destino& para, estado_da_arvore estado, int32_t
     if (nova) {
         if (p.g.entradas + 1 > p.maximo_de_entradas) throw estouro::grandes;
         if (++p.feitas > p.orcamento) throw estouro::orcamento;
+        if (p.relato && !gastar(*p.relato, 1)) throw estouro::interrompida;
         size_t antes = para.tabela.capacity();
         para.tabela.push_back({.estado = estado, .custo = custo, .de1 = de1, .de2 = de2});
         p.g.entradas++;
