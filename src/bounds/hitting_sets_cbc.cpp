@@ -8,13 +8,17 @@
 #include "light_separators.h"
 
 #include <CbcEventHandler.hpp>
+#include <CglCutGenerator.hpp>
 #include <CbcModel.hpp>
+#include <CbcCutGenerator.hpp>
 #include <ClpEventHandler.hpp>
 #include <ClpSimplex.hpp>
 #include <CoinError.hpp>
 #include <CoinPackedMatrix.hpp>
 #include <CoinPackedVector.hpp>
 #include <OsiClpSolverInterface.hpp>
+#include <OsiAuxInfo.hpp>
+#include <OsiRowCut.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -26,18 +30,6 @@ namespace {
 
 // Sources of the maximum flows that look for the relaxation's lightest cuts.
 constexpr int32_t fontes_dos_cortes = 4;
-
-// Calls off CBC's search at its next node once the question stops.
-class parada_do_cbc : public CbcEventHandler {
-public:
-    explicit parada_do_cbc(const parada* p) : alvo(p) {}
-    using CbcEventHandler::event;
-    CbcAction event(CbcEvent) override { return parou(alvo) ? stop : noAction; }
-    CbcEventHandler* clone() const override { return new parada_do_cbc(*this); }
-
-private:
-    const parada* alvo;
-};
 
 // Stops Clp's simplex at its next iteration once the question stops, since a relaxation of a large
 // block may take seconds; whatever it then answers is not used.
@@ -214,44 +206,129 @@ void fortalecer(modelo& md, const parada* parar) {
     }
 }
 
-// One round: the smallest set meeting every row, within the cap. False when stopped, with the
-// search's bound in 'limite'; else 'solucoes' holds the sets found, best first (none: no set
-// within the cap).
-bool rodada(modelo& md, int32_t teto, const parada* parar, int32_t& limite, std::vector<conjunto>& solucoes) {
+// CBC's lazy rows: on an integral point, the separators around its pieces, without which CBC
+// would take a disconnected set for a part (kept among the model's rows too, for a search that
+// starts again); on a fractional one, those of its support that it meets by less than 1, and,
+// down to 'fundo', the lightest ones by maximum flow.
+class cortes_de_conexao : public CglCutGenerator {
+public:
+    cortes_de_conexao(modelo& md, const parada* p) : md(&md), alvo(p) {}
+    CglCutGenerator* clone() const override { return new cortes_de_conexao(*this); }
+    void generateCuts(const OsiSolverInterface& si, OsiCuts& cs, const CglTreeInfo info) override {
+        const double* x = si.getColSolution();
+        bool inteiro = true;
+        for (int32_t v = 0; v < md->g.n && inteiro; v++) inteiro = std::min(x[v], 1 - x[v]) < 1e-6;
+        for (double limiar : {0.5, 1e-6}) {
+            separar_suporte(x, limiar, inteiro, cs);
+            if (inteiro) return;
+        }
+        if (info.level <= fundo && !parou(alvo))
+            for (const conjunto& s : separadores_leves(md->g, x, fontes_dos_cortes, alvo)) linha(s, cs);
+    }
+
+private:
+    static constexpr int32_t fundo = 6;
+    modelo* md;
+    const parada* alvo;
+
+    void separar_suporte(const double* x, double limiar, bool inteiro, OsiCuts& cs) {
+        const grafo_bits& g = md->g;
+        conjunto p(g.w, 0);
+        for (int32_t v = 0; v < g.n; v++)
+            if (x[v] > limiar) por(p.data(), v);
+        std::vector<conjunto> lista = pedacos(g, p);
+        if (lista.size() < 2) return;
+        for (const conjunto& s : separadores(g, p, lista)) {
+            double soma = 0;
+            para_cada(s.data(), g.w, [&](int32_t v) { soma += x[v]; });
+            if (soma >= 1 - 1e-6) continue;
+            linha(s, cs);
+            if (inteiro) acrescentar(*md, s.data());
+        }
+    }
+    void linha(const conjunto& s, OsiCuts& cs) {
+        std::vector<int> indices;
+        para_cada(s.data(), md->g.w, [&](int32_t v) { indices.push_back(v); });
+        std::vector<double> uns(indices.size(), 1.0);
+        OsiRowCut corte;
+        corte.setRow(static_cast<int>(indices.size()), indices.data(), uns.data());
+        corte.setLb(1.0);
+        corte.setUb(COIN_DBL_MAX);
+        corte.setGloballyValid(true);
+        cs.insertIfNotDuplicate(corte);
+        md->cortes++;
+    }
+};
+
+// Calls off CBC's search at its next node once the question stops, and announces the tree's
+// bound each time it rises.
+class vigia_do_cbc : public CbcEventHandler {
+public:
+    vigia_do_cbc(const parada* p, int32_t teto, const std::function<void(int32_t)>& anunciar)
+        : alvo(p), teto(teto), anunciar(anunciar) {}
+    using CbcEventHandler::event;
+    CbcAction event(CbcEvent qual) override {
+        if (parou(alvo)) return stop;
+        if (qual == node || qual == treeStatus) {
+            int32_t agora = piso(model_->getBestPossibleObjValue());
+            if (agora > anunciado && anunciar) anunciar(agora);
+            anunciado = std::max(anunciado, agora);
+        }
+        return noAction;
+    }
+    CbcEventHandler* clone() const override { return new vigia_do_cbc(*this); }
+    int32_t anunciado = 0;
+
+    // A bound of CBC's as a size: none from its infinities, and none above the cap's.
+    int32_t piso(double valor) const {
+        if (!(valor > 0) || valor > teto + 1) return 0;
+        return static_cast<int32_t>(std::ceil(valor - 1e-6));
+    }
+
+private:
+    const parada* alvo;
+    int32_t teto;
+    const std::function<void(int32_t)>& anunciar;
+};
+
+// One branch and cut for the smallest set meeting every row and every lazy one, within the cap.
+// False when stopped, with the tree's bound in 'limite'; else the set found (none: no set within
+// the cap) in 'solucao'.
+bool ramificar(modelo& md, int32_t teto, const parada* parar, const std::function<void(int32_t)>& anunciar,
+               int32_t& limite, conjunto& solucao) {
     fortalecer(md, parar);
     if (parou(parar)) return false;
     passar_linhas(md);
+    OsiBabSolver tipo(4);
+    md.base.setAuxiliaryInfo(&tipo);
     CbcModel cbc(md.base);
+    cbc.passInSolverCharacteristics(&tipo);
     cbc.setLogLevel(0);
     cbc.messageHandler()->setLogLevel(0);
     cbc.solver()->messageHandler()->setLogLevel(0);
-    parada_do_cbc vigia(parar);
+    vigia_do_cbc vigia(parar, teto, anunciar);
     cbc.passInEventHandler(&vigia);
-    // After the first round the bound is known: only sets of that size are looked for, and none
-    // proves it one higher.
-    int32_t corte = limite > 0 ? std::min(teto, limite) : teto;
-    cbc.setCutoff(corte + 0.5);
-    cbc.setMaximumSavedSolutions(16);
+    cortes_de_conexao conexao(md, parar);
+    cbc.addCutGenerator(&conexao, 1, "conexao", true, true);
+    cbc.cutGenerator(cbc.numberCutGenerators() - 1)->setMustCallAgain(true);
+    cbc.setNumberStrong(0);
+    cbc.setCutoff(teto + 0.5);
+    cbc.setDblParam(CbcModel::CbcCutoffIncrement, 1 - 1e-4);
     cbc.branchAndBound();
-    // A simplex stopped midway may have looked infeasible to CBC: a stopped round says nothing.
-    if (parou(parar)) return false;
-    if (cbc.status() != 0) {
-        // A search stopped before its first bound may give one of CBC's infinities.
-        double piso = cbc.getBestPossibleObjValue();
-        if (piso > 0 && piso <= corte) limite = std::max(limite, static_cast<int32_t>(std::ceil(piso - 1e-6)));
-        return false;
-    }
+    // A simplex stopped midway may have looked infeasible to CBC: a stopped search says only
+    // what its tree had proven before.
+    limite = std::max(limite, vigia.anunciado);
+    if (parou(parar) || cbc.status() != 0) return false;
+    limite = std::max(limite, vigia.piso(cbc.getBestPossibleObjValue()));
     const grafo_bits& g = md.g;
-    auto guardar = [&](const double* x) {
-        conjunto s(g.w, 0);
-        for (int32_t v = 0; v < g.n; v++)
-            if (x[v] > 0.5) por(s.data(), v);
-        if (std::find(solucoes.begin(), solucoes.end(), s) == solucoes.end()) solucoes.push_back(std::move(s));
-    };
-    if (cbc.bestSolution()) guardar(cbc.bestSolution());
-    for (int32_t i = 0; i < cbc.numberSavedSolutions(); i++) guardar(cbc.savedSolution(i));
-    if (!solucoes.empty()) limite = std::max(limite, contar(solucoes[0].data(), g.w));
-    else limite = corte + 1;
+    if (!cbc.bestSolution()) {
+        limite = teto + 1;
+        return true;
+    }
+    solucao.assign(g.w, 0);
+    for (int32_t v = 0; v < g.n; v++)
+        if (cbc.bestSolution()[v] > 0.5) por(solucao.data(), v);
+    limite = std::max(limite, contar(solucao.data(), g.w));
     return true;
 }
 
@@ -270,22 +347,24 @@ resultado_dos_cortes rodadas(const bloco& b, const condicoes& pedido, int32_t te
     parada_do_clp vigia(parar);
     md.base.getModelPtr()->passInEventHandler(&vigia);
     try {
+        // One branch and cut, unless CBC took a disconnected set for its answer: then its cuts
+        // join the rows and it starts again.
         while (!md.impossivel && !parou(parar)) {
             contagem.rodadas_de_cortes++;
-            std::vector<conjunto> solucoes;
-            bool acabou = rodada(md, teto, parar, r.limite, solucoes);
+            conjunto s;
+            bool acabou = ramificar(md, teto, parar, anunciar, r.limite, s);
+            contagem.linhas_de_corte += std::exchange(md.cortes, 0);
+            if (md.impossivel) break;
             if (anunciar) anunciar(r.limite);
             if (!acabou || r.limite > teto) return r;
-            for (const conjunto& s : solucoes) {
-                std::vector<conjunto> lista = pedacos(g, s);
-                if (lista.size() == 1 && contar(s.data(), g.w) == r.limite) {
-                    r.exato = true;
-                    r.parte = s;
-                    return r;
-                }
-                if (lista.size() > 1) cortar(md, s, lista);
+            std::vector<conjunto> lista = pedacos(g, s);
+            if (lista.size() == 1) {
+                r.exato = true;
+                r.limite = contar(s.data(), g.w);
+                r.parte = s;
+                return r;
             }
-            contagem.linhas_de_corte += std::exchange(md.cortes, 0);
+            cortar(md, s, lista);
         }
     } catch (const CoinError&) {
         return r;
