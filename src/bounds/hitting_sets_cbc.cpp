@@ -10,6 +10,8 @@
 #include <CbcEventHandler.hpp>
 #include <CglCutGenerator.hpp>
 #include <CbcModel.hpp>
+#include <CbcCompareObjective.hpp>
+#include <CbcSimpleInteger.hpp>
 #include <CbcCutGenerator.hpp>
 #include <ClpEventHandler.hpp>
 #include <ClpSimplex.hpp>
@@ -218,6 +220,7 @@ public:
         const double* x = si.getColSolution();
         bool inteiro = true;
         for (int32_t v = 0; v < md->g.n && inteiro; v++) inteiro = std::min(x[v], 1 - x[v]) < 1e-6;
+        if (!inteiro && info.level > fundo_do_suporte) return;
         for (double limiar : {0.5, 1e-6}) {
             separar_suporte(x, limiar, inteiro, cs);
             if (inteiro) return;
@@ -227,7 +230,8 @@ public:
     }
 
 private:
-    static constexpr int32_t fundo = 6;
+    static constexpr int32_t fundo = 0;
+    static constexpr int32_t fundo_do_suporte = 0;
     modelo* md;
     const parada* alvo;
 
@@ -257,6 +261,49 @@ private:
         corte.setGloballyValid(true);
         cs.insertIfNotDuplicate(corte);
         md->cortes++;
+    }
+};
+
+// What CBC counts as a solution: without this object, an integral point that a resolve inside
+// a node's cut loop lands on is taken before the lazy rows see it. A disconnected one is
+// infeasible to it, and is branched on a vertex of a separator that it misses.
+class objeto_conexo : public CbcObject {
+public:
+    objeto_conexo(CbcModel* cbc, const grafo_bits& g) : CbcObject(cbc), g(&g) {}
+    CbcObject* clone() const override { return new objeto_conexo(*this); }
+    double infeasibility(const OsiBranchingInformation* info, int& preferredWay) const override {
+        preferredWay = 1;
+        return livre_a_ramificar(info) >= 0 ? 1.0 : 0.0;
+    }
+    void feasibleRegion() override {}
+    CbcBranchingObject* createCbcBranch(OsiSolverInterface*, const OsiBranchingInformation* info, int way) override {
+        // The simple integers come first, one per column in order (findIntegers).
+        int32_t v = livre_a_ramificar(info);
+        auto* ramo = new CbcIntegerBranchingObject(model_, v, way, 0.5);
+        ramo->setOriginalObject(dynamic_cast<CbcObject*>(model_->modifiableObject(v)));
+        return ramo;
+    }
+
+private:
+    const grafo_bits* g;
+
+    // A vertex still free in a separator that the integral point misses; -1 if the point is
+    // fractional, connected, or every such vertex is fixed out (its lazy row then ends it).
+    int32_t livre_a_ramificar(const OsiBranchingInformation* info) const {
+        const double* x = info->solution_;
+        conjunto p(g->w, 0);
+        for (int32_t v = 0; v < g->n; v++) {
+            if (std::min(x[v], 1 - x[v]) > 1e-6) return -1;
+            if (x[v] > 0.5) por(p.data(), v);
+        }
+        std::vector<conjunto> lista = pedacos(*g, p);
+        if (lista.size() < 2) return -1;
+        int32_t escolhido = -1;
+        for (const conjunto& s : separadores(*g, p, lista))
+            para_cada(s.data(), g->w, [&](int32_t v) {
+                if (escolhido < 0 && info->upper_[v] > 0.5) escolhido = v;
+            });
+        return escolhido;
     }
 };
 
@@ -310,14 +357,20 @@ bool ramificar(modelo& md, int32_t teto, const parada* parar, const std::functio
     cbc.passInEventHandler(&vigia);
     cortes_de_conexao conexao(md, parar);
     cbc.addCutGenerator(&conexao, 1, "conexao", true, true);
-    cbc.cutGenerator(cbc.numberCutGenerators() - 1)->setMustCallAgain(true);
-    cbc.setNumberStrong(0);
-    cbc.setCutoff(teto + 0.5);
+    cbc.findIntegers(true);
+    objeto_conexo conexo(&cbc, md.g);
+    CbcObject* objetos[] = {&conexo};
+    cbc.addObjects(1, objetos);
+    CbcCompareObjective melhor_primeiro;
+    cbc.setNodeComparison(melhor_primeiro);
+    // No part within the cap lies under a node whose relaxation passes it.
+    cbc.setCutoff(teto + 0.01);
     cbc.setDblParam(CbcModel::CbcCutoffIncrement, 1 - 1e-4);
     cbc.branchAndBound();
     // A simplex stopped midway may have looked infeasible to CBC: a stopped search says only
     // what its tree had proven before.
-    limite = std::max(limite, vigia.anunciado);
+    const auto* visto = dynamic_cast<const vigia_do_cbc*>(cbc.getEventHandler());
+    limite = std::max(limite, visto ? visto->anunciado : 0);
     if (parou(parar) || cbc.status() != 0) return false;
     limite = std::max(limite, vigia.piso(cbc.getBestPossibleObjValue()));
     const grafo_bits& g = md.g;
