@@ -187,6 +187,45 @@ TEST(Blocos, CortesEBuscaDaoOMesmoTamanho) {
     }
 }
 
+// Blocks whose smallest dominating sets are far apart (a long cycle, grids): the branch and cut
+// must not take one for its answer, neither as its result nor as an incumbent that would send it
+// back for a second search.
+TEST(Blocos, CortesNuncaAceitamConjuntoDesconexo) {
+    ASSERT_TRUE(cortes_disponiveis());
+    auto ciclo = [](int32_t n) {
+        arestas lista;
+        for (int32_t v = 0; v < n; v++) lista.push_back({v, (v + 1) % n});
+        return montar_grafo(n, lista);
+    };
+    auto grade = [](int32_t linhas, int32_t colunas) {
+        arestas lista;
+        for (int32_t r = 0; r < linhas; r++)
+            for (int32_t c = 0; c < colunas; c++) {
+                if (c + 1 < colunas) lista.push_back({r * colunas + c, r * colunas + c + 1});
+                if (r + 1 < linhas) lista.push_back({r * colunas + c, (r + 1) * colunas + c});
+            }
+        return montar_grafo(linhas * colunas, lista);
+    };
+    const std::pair<const char*, grafo_bits> casos[] = {
+        {"cycle of 12", ciclo(12)}, {"cycle of 31", ciclo(31)}, {"grid 4x6", grade(4, 6)}, {"grid 5x5", grade(5, 5)}};
+    for (const auto& [nome, grafo] : casos) {
+        std::vector<bloco> blocos;
+        std::vector<char> corte;
+        separar_blocos(grafo, blocos, corte);
+        ASSERT_EQ(blocos.size(), 1u) << nome;
+        const bloco& b = blocos[0];
+        condicoes livre{conjunto(b.grafo.w, 0), conjunto(b.grafo.w, 0)};
+        estatisticas contagem;
+        resposta pela_busca = resolver_por_busca(b, {livre, b.grafo.n, procura::menor}, opcoes_busca{}, UINT64_MAX,
+                                                 contagem);
+        resultado_dos_cortes c = provar_por_cortes(b, livre, b.grafo.n, nullptr, contagem);
+        ASSERT_TRUE(c.exato) << nome;
+        EXPECT_EQ(c.limite, pela_busca.tamanho) << nome;
+        ASSERT_NO_FATAL_FAILURE(verificar_parte(b, livre, c.parte, c.limite)) << nome;
+        EXPECT_EQ(contagem.rodadas_de_cortes, 1u) << nome;
+    }
+}
+
 // Split on the lists with no room for bit rows: each block's lists are the edges among its
 // vertices, each edge of the graph lies in one block, and the cut vertices are those of two or
 // more blocks.

@@ -266,20 +266,25 @@ private:
 
 // What CBC counts as a solution: without this object, an integral point that a resolve inside
 // a node's cut loop lands on is taken before the lazy rows see it. A disconnected one is
-// infeasible to it, and is branched on a vertex of a separator that it misses.
+// infeasible to it, and is branched on a vertex of a separator that it misses. Where every vertex
+// of such separators is fixed out, no part lies under the node: the branch puts one in anyway,
+// leaving the node's region for one that holds only parts, as a region left to explore.
 class objeto_conexo : public CbcObject {
 public:
     objeto_conexo(CbcModel* cbc, const grafo_bits& g) : CbcObject(cbc), g(&g) {}
     CbcObject* clone() const override { return new objeto_conexo(*this); }
     double infeasibility(const OsiBranchingInformation* info, int& preferredWay) const override {
         preferredWay = 1;
-        return livre_a_ramificar(info) >= 0 ? 1.0 : 0.0;
+        bool livre = false;
+        return vertice_a_ramificar(info, livre) >= 0 ? 1.0 : 0.0;
     }
     void feasibleRegion() override {}
     CbcBranchingObject* createCbcBranch(OsiSolverInterface*, const OsiBranchingInformation* info, int way) override {
         // The simple integers come first, one per column in order (findIntegers).
-        int32_t v = livre_a_ramificar(info);
-        auto* ramo = new CbcIntegerBranchingObject(model_, v, way, 0.5);
+        bool livre = false;
+        int32_t v = vertice_a_ramificar(info, livre);
+        auto* ramo = livre ? new CbcIntegerBranchingObject(model_, v, way, 0.5)
+                           : new CbcIntegerBranchingObject(model_, v, way, 1.0, 1.0);
         ramo->setOriginalObject(dynamic_cast<CbcObject*>(model_->modifiableObject(v)));
         return ramo;
     }
@@ -287,9 +292,9 @@ public:
 private:
     const grafo_bits* g;
 
-    // A vertex still free in a separator that the integral point misses; -1 if the point is
-    // fractional, connected, or every such vertex is fixed out (its lazy row then ends it).
-    int32_t livre_a_ramificar(const OsiBranchingInformation* info) const {
+    // A vertex of a separator that the integral point misses, free when one is ('livre'); -1 if
+    // the point is fractional or connected.
+    int32_t vertice_a_ramificar(const OsiBranchingInformation* info, bool& livre) const {
         const double* x = info->solution_;
         conjunto p(g->w, 0);
         for (int32_t v = 0; v < g->n; v++) {
@@ -299,9 +304,12 @@ private:
         std::vector<conjunto> lista = pedacos(*g, p);
         if (lista.size() < 2) return -1;
         int32_t escolhido = -1;
+        livre = false;
         for (const conjunto& s : separadores(*g, p, lista))
             para_cada(s.data(), g->w, [&](int32_t v) {
-                if (escolhido < 0 && info->upper_[v] > 0.5) escolhido = v;
+                if (livre) return;
+                livre = info->upper_[v] > 0.5;
+                if (livre || escolhido < 0) escolhido = v;
             });
         return escolhido;
     }
