@@ -8,25 +8,29 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "blocks.h"
 #include "hitting_sets.h"
-#include "graph_input.h"
+#include "formats.h"
+#include "graph_read.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
         fputs("usage: medir_cortes GRAPH_FILE [SECONDS] [CAP]\n", stderr);
         return 1;
     }
-    grafo_bits grafo;
-    leitura situacao;
-    carregar_grafo(argv[1], grafo, situacao, ao_ler::calar);
-    if (situacao != leitura::ok) {
-        fprintf(stderr, "unreadable graph: %s\n", argv[1]);
+    grafo_lido lido;
+    std::string erro;
+    bool sobra;
+    if (!ler_grafo_no_formato(argv[1], formato_pela_extensao(argv[1]), lido, erro, sobra)) {
+        fprintf(stderr, "%s\n", erro.c_str());
         return 1;
     }
+    grafo_bits grafo;
+    grafo_bits_do_lido(lido, grafo);
     std::vector<bloco> blocos;
     std::vector<char> corte;
     separar_blocos(grafo, blocos, corte);

@@ -118,7 +118,7 @@ constexpr int32_t ultimos_membros_possiveis = 4;
     X(cortes_por_parcelas_mantidas, soma, "nodes cut by shares kept up to date")                  \
     X(recalculos, soma, "fresh shares computed after ruling out a vertex")                        \
     X(cortes_por_recalculo, soma, "nodes cut by those fresh shares")                              \
-    X(rodadas_de_cortes, soma, "rounds of the implicit hitting sets")                              \
+    X(rodadas_de_cortes, soma, "branch and cut searches of the hitting sets")                      \
     X(linhas_de_corte, soma, "vertex cuts added to the hitting sets")                              \
     X(provadas_por_cortes, soma, "questions answered by the hitting sets")
 

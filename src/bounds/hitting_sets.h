@@ -1,6 +1,6 @@
 // A block's smallest part by implicit hitting sets: the fewest vertices that meet every closed
-// neighbourhood the part must dominate and every vertex cut of the block found so far, solved
-// exactly, round after round, with the cuts around the pieces of each round's disconnected sets.
+// neighbourhood the part must dominate and every vertex cut of the block, in one branch and cut
+// whose cut rows come as its points need them.
 #pragma once
 
 #include <cstdint>
@@ -21,10 +21,10 @@ struct resultado_dos_cortes {
 // answer below is the bound 0.
 bool cortes_disponiveis();
 
-// The rounds for the part of block 'b' that meets 'pedido', of at most 'teto' vertices, until a
-// round's set is connected, none is within the cap, or 'parar' stops (the bound of the rounds so
-// far then stands). Each round's optimum, a bound that only rises, goes to 'anunciar'. The part
-// counts the block's cut vertices, as the branch and bound's does.
+// The branch and cut for the part of block 'b' that meets 'pedido', of at most 'teto' vertices,
+// until it is found, none is within the cap, or 'parar' stops (the tree's bound so far then
+// stands). The tree's bound, as it rises, goes to 'anunciar'. The part counts the block's cut
+// vertices, as the branch and bound's does.
 resultado_dos_cortes provar_por_cortes(const bloco& b, const condicoes& pedido, int32_t teto, const parada* parar,
                                        estatisticas& contagem,
                                        const std::function<void(int32_t)>& anunciar = nullptr);

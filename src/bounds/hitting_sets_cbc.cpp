@@ -1,6 +1,7 @@
-// Implicit hitting sets over CBC's branch and cut, through its classes rather than its
-// command-line driver (Cbc_solve), which sets a SIGINT handler of its own for the length of each
-// solve, process-wide, and would take the program's interrupts from it. Built as a module that
+// Implicit hitting sets as one CBC branch and cut, its vertex cuts added lazily: on every
+// integral point that is not connected, and on fractional ones at the root. Through CBC's
+// classes rather than its command-line driver (Cbc_solve), which sets a SIGINT handler of its own
+// for the length of each solve, process-wide, and would take the program's interrupts from it. Built as a module that
 // the program loads on first use (hitting_sets.cpp), since CBC and its LAPACK take some 17 MB of
 // address space more than the whole program does without them.
 #include "hitting_sets.h"
@@ -210,8 +211,10 @@ void fortalecer(modelo& md, const parada* parar) {
 
 // CBC's lazy rows: on an integral point, the separators around its pieces, without which CBC
 // would take a disconnected set for a part (kept among the model's rows too, for a search that
-// starts again); on a fractional one, those of its support that it meets by less than 1, and,
-// down to 'fundo', the lightest ones by maximum flow.
+// starts again); on a fractional one at the root, those of its support that it meets by less
+// than 1 and the lightest ones by maximum flow. Below the root they cost more time than the bound
+// gains (lms v150_d5 in 20 s: under 500 nodes with the flows down to depth 6, 5100 with the
+// support's rows at every node, 7000 with neither, the bound alike per node).
 class cortes_de_conexao : public CglCutGenerator {
 public:
     cortes_de_conexao(modelo& md, const parada* p) : md(&md), alvo(p) {}
@@ -220,18 +223,16 @@ public:
         const double* x = si.getColSolution();
         bool inteiro = true;
         for (int32_t v = 0; v < md->g.n && inteiro; v++) inteiro = std::min(x[v], 1 - x[v]) < 1e-6;
-        if (!inteiro && info.level > fundo_do_suporte) return;
+        if (!inteiro && info.level > 0) return;
         for (double limiar : {0.5, 1e-6}) {
             separar_suporte(x, limiar, inteiro, cs);
             if (inteiro) return;
         }
-        if (info.level <= fundo && !parou(alvo))
+        if (!parou(alvo))
             for (const conjunto& s : separadores_leves(md->g, x, fontes_dos_cortes, alvo)) linha(s, cs);
     }
 
 private:
-    static constexpr int32_t fundo = 0;
-    static constexpr int32_t fundo_do_suporte = 0;
     modelo* md;
     const parada* alvo;
 
