@@ -63,9 +63,10 @@ void limitar_os_maiores(busca& s, const std::vector<int32_t>& tetos, estatistica
         if (parou(&s.provas_feitas)) return;
         calcular_arvores(s, b, tetos[b]);
     }
-    // Then the hitting sets' rounds, whose bounds, each higher, pass the spanning trees' where
-    // connecting the dominators costs most; a block's proof goes on meanwhile.
-    if (!s.opcoes.usar.limites_inteiros) return;
+    // Then the hitting sets' branch and cut, whose bound passes the spanning trees' where
+    // connecting the dominators costs most; a block's proof goes on meanwhile. Not under a work
+    // budget: CBC's work is not counted in its units, and how far it gets depends on the clock.
+    if (!s.opcoes.usar.limites_inteiros || s.opcoes.relato->orcado.load(std::memory_order_relaxed)) return;
     for (int32_t b : ordem) {
         if (parou(&s.provas_feitas)) break;
         if (limite_de(s, b) >= tetos[b]) continue;
