@@ -17,6 +17,9 @@ command -v make >/dev/null 2>&1 || precisa+=(make)
 command -v help2man >/dev/null 2>&1 || precisa+=(help2man)
 # Graphviz renders desenhar's DOT, and its test checks that DOT with dot.
 command -v dot >/dev/null 2>&1 || precisa+=(graphviz)
+# CBC solves the integer programs of the lower bounds (src/bounds/); pkg-config finds it.
+command -v pkg-config >/dev/null 2>&1 || precisa+=(pkg-config)
+[ -f /usr/include/coin/CbcModel.hpp ] || precisa+=(coinor-libcbc-dev)
 # Python's json module reads the program's JSON output back in its tests.
 [ -x /usr/bin/python3 ] || precisa+=(python3)
 # The Python module: pybind11 and Python's headers build it; its tests use networkx under pytest,

@@ -12,6 +12,7 @@
 #include "blocks.h"
 #include "decomposition.h"
 #include "decomposition_search.h"
+#include "hitting_sets.h"
 #include "support.h"
 
 namespace {
@@ -136,6 +137,93 @@ TEST(Blocos, ArvoreEBuscaDaoOMesmoTamanho) {
     encerrar_equipe(trabalho);
     // Most of these blocks are narrow; if none were, the test would compare nothing.
     EXPECT_GT(decompostos, 300);
+}
+
+// The hitting sets against the branch and bound: the same smallest size, a part that meets the
+// question, nothing within a cap below it, and only a bound once stopped.
+void comparar_cortes(const bloco& b, const condicoes& pedido, const std::string& origem) {
+    int32_t m = b.grafo.n;
+    estatisticas contagem;
+    resposta pela_busca = resolver_por_busca(b, {pedido, m, procura::menor}, opcoes_busca{}, UINT64_MAX, contagem);
+    resultado_dos_cortes c = provar_por_cortes(b, pedido, m, nullptr, contagem);
+    if (pela_busca.fim != desfecho::achou) {
+        EXPECT_FALSE(c.exato) << origem;
+        EXPECT_EQ(c.limite, m + 1) << origem;
+        return;
+    }
+    int32_t k = pela_busca.tamanho;
+    ASSERT_TRUE(c.exato) << origem;
+    ASSERT_EQ(c.limite, k) << origem;
+    ASSERT_NO_FATAL_FAILURE(verificar_parte(b, pedido, c.parte, c.limite)) << origem;
+    resultado_dos_cortes abaixo = provar_por_cortes(b, pedido, k - 1, nullptr, contagem);
+    EXPECT_FALSE(abaixo.exato) << origem;
+    EXPECT_EQ(abaixo.limite, k) << origem;
+    parada parou_antes;
+    parar(parou_antes, por_prazo);
+    resultado_dos_cortes parado = provar_por_cortes(b, pedido, m, &parou_antes, contagem);
+    EXPECT_FALSE(parado.exato) << origem;
+    EXPECT_LE(parado.limite, k) << origem;
+}
+
+TEST(Blocos, CortesEBuscaDaoOMesmoTamanho) {
+    ASSERT_TRUE(cortes_disponiveis());
+    constexpr uint64_t semente = 20261219;
+    std::mt19937_64 gerador(semente);
+    for (int32_t rodada = 0; rodada < 150; rodada++) {
+        int32_t n = 4 + rodada % 26;
+        grafo_bits grafo = esparso(n, n / 2 + rodada % 9, gerador);
+        bool universal = false;
+        for (int32_t v = 0; v < n; v++) universal = universal || contar(linha(grafo, v), grafo.w) == n - 1;
+        if (universal) continue;
+        for (const auto& [b, arvore] : blocos_de(grafo))
+            for (int32_t vez = 0; vez < 3; vez++) {
+                condicoes pedido = vez == 0 ? condicoes{conjunto(b.grafo.w, 0), conjunto(b.grafo.w, 0)}
+                                            : sortear_pedido(b, gerador);
+                std::ostringstream origem;
+                origem << "seed " << semente << ", round " << rodada << ", block of " << b.vertices.size()
+                       << ", try " << vez;
+                ASSERT_NO_FATAL_FAILURE(comparar_cortes(b, pedido, origem.str()));
+            }
+    }
+}
+
+// Blocks whose smallest dominating sets are far apart (a long cycle, grids): the branch and cut
+// must not take one for its answer, neither as its result nor as an incumbent that would send it
+// back for a second search.
+TEST(Blocos, CortesNuncaAceitamConjuntoDesconexo) {
+    ASSERT_TRUE(cortes_disponiveis());
+    auto ciclo = [](int32_t n) {
+        arestas lista;
+        for (int32_t v = 0; v < n; v++) lista.push_back({v, (v + 1) % n});
+        return montar_grafo(n, lista);
+    };
+    auto grade = [](int32_t linhas, int32_t colunas) {
+        arestas lista;
+        for (int32_t r = 0; r < linhas; r++)
+            for (int32_t c = 0; c < colunas; c++) {
+                if (c + 1 < colunas) lista.push_back({r * colunas + c, r * colunas + c + 1});
+                if (r + 1 < linhas) lista.push_back({r * colunas + c, (r + 1) * colunas + c});
+            }
+        return montar_grafo(linhas * colunas, lista);
+    };
+    const std::pair<const char*, grafo_bits> casos[] = {
+        {"cycle of 12", ciclo(12)}, {"cycle of 31", ciclo(31)}, {"grid 4x6", grade(4, 6)}, {"grid 5x5", grade(5, 5)}};
+    for (const auto& [nome, grafo] : casos) {
+        std::vector<bloco> blocos;
+        std::vector<char> corte;
+        separar_blocos(grafo, blocos, corte);
+        ASSERT_EQ(blocos.size(), 1u) << nome;
+        const bloco& b = blocos[0];
+        condicoes livre{conjunto(b.grafo.w, 0), conjunto(b.grafo.w, 0)};
+        estatisticas contagem;
+        resposta pela_busca = resolver_por_busca(b, {livre, b.grafo.n, procura::menor}, opcoes_busca{}, UINT64_MAX,
+                                                 contagem);
+        resultado_dos_cortes c = provar_por_cortes(b, livre, b.grafo.n, nullptr, contagem);
+        ASSERT_TRUE(c.exato) << nome;
+        EXPECT_EQ(c.limite, pela_busca.tamanho) << nome;
+        ASSERT_NO_FATAL_FAILURE(verificar_parte(b, livre, c.parte, c.limite)) << nome;
+        EXPECT_EQ(contagem.rodadas_de_cortes, 1u) << nome;
+    }
 }
 
 // Split on the lists with no room for bit rows: each block's lists are the edges among its

@@ -32,7 +32,8 @@ constexpr int32_t ultimos_membros_possiveis = 4;
     X(forcados, "a pending vertex's only possible dominator must join")                           \
     X(passes, "the limited-discrepancy passes before the complete one")                           \
     X(decomposicao, "narrow blocks solved over their tree decomposition")                         \
-    X(sacos_ligados, "of equally narrow decompositions, the one of most edges inside its bags")
+    X(sacos_ligados, "of equally narrow decompositions, the one of most edges inside its bags")  \
+    X(limites_inteiros, "blocks bounded and solved by implicit hitting sets (CBC) where the search is slow")
 
 // The search's tuning limits: X(name, type, default, least, most, what it trades).
 #define DOMINANTE_LIMITES(X)                                                                       \
@@ -101,7 +102,14 @@ constexpr int32_t ultimos_membros_possiveis = 4;
     /* Smaller blocks are settled or bounded by their proofs. */                                  \
     X(menor_bloco_para_arvores, int32_t, 32, 0, INT32_MAX,                                         \
       "with a deadline, blocks this large have their spanning-tree bound computed ahead of "      \
-      "their proof, on a thread of their own")
+      "their proof, on a thread of their own")                                                     \
+    /* Each round of the hitting sets is an integer program of its own, a second or more on a */ \
+    /* block of 70 vertices that the branch and bound settles in 30000 nodes (0.05 s); even    */ \
+    /* after 10^6 nodes they lost (lms v100_d5: 92 s against 2.4 s), so by default they only   */ \
+    /* bound the blocks beside a deadline's proofs.                                             */ \
+    X(nos_antes_dos_cortes, uint64_t, UINT64_MAX, 0, UINT64_MAX,                                   \
+      "nodes of branch and bound a block's question gets before the hitting sets answer it "      \
+      "(the largest value: never)")
 
 // What the search did, summed over all its questions: X(name, how two counts combine, meaning).
 #define DOMINANTE_CONTADORES(X)                                                                    \
@@ -117,7 +125,10 @@ constexpr int32_t ultimos_membros_possiveis = 4;
     X(cortes_por_descarte, soma, "nodes cut after ruling out vertices by their shares")           \
     X(cortes_por_parcelas_mantidas, soma, "nodes cut by shares kept up to date")                  \
     X(recalculos, soma, "fresh shares computed after ruling out a vertex")                        \
-    X(cortes_por_recalculo, soma, "nodes cut by those fresh shares")
+    X(cortes_por_recalculo, soma, "nodes cut by those fresh shares")                              \
+    X(rodadas_de_cortes, soma, "branch and cut searches of the hitting sets")                      \
+    X(linhas_de_corte, soma, "vertex cuts added to the hitting sets")                              \
+    X(provadas_por_cortes, soma, "questions answered by the hitting sets")
 
 struct regras {
 #define DOMINANTE_CAMPO(nome, explicacao) bool nome = true;

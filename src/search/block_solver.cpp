@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "block_search.h"
+#include "hitting_sets.h"
 
 namespace {
 
@@ -44,11 +45,28 @@ resposta com_escolha(solucionador_de_bloco& s, escolha modo, resposta r) {
     return r;
 }
 
+// Whether a question that the branch and bound has not settled goes to the hitting sets.
+bool com_cortes(const opcoes_busca& opcoes) {
+    return opcoes.usar.limites_inteiros && opcoes.ajuste.nos_antes_dos_cortes != UINT64_MAX;
+}
+
+// The question answered by the hitting sets, when they settle it before 'parar' stops them.
+bool por_cortes(const bloco& b, const pergunta& q, estatisticas& contagem,
+                const parada* parar, resposta& r) {
+    resultado_dos_cortes c = provar_por_cortes(b, q.pedido, q.teto, parar, contagem);
+    if (!c.exato && c.limite <= q.teto) return false;
+    contagem.provadas_por_cortes++;
+    r.fim = c.exato ? desfecho::achou : desfecho::nenhuma;
+    r.tamanho = c.exato ? c.limite : 0;
+    r.parte = std::move(c.parte);
+    return true;
+}
+
 // The race between the decomposed block's tables and its branch and bound, each side's allowance
 // growing in turn; the branch and bound's first 'nos' are spent already. Without a decomposition,
 // or once the tables outgrow their bound, the branch and bound alone.
 resposta correr(solucionador_de_bloco& s, const bloco& b, const pergunta& q, const opcoes_busca& opcoes,
-                estatisticas& contagem, equipe* trabalho, const conjunto* conhecida) {
+                estatisticas& contagem, equipe* trabalho, const conjunto* conhecida, bool cortes) {
     uint64_t nos = opcoes.ajuste.nos_antes_da_arvore;
     uint64_t por_no = std::max<uint64_t>(1, static_cast<uint64_t>(b.grafo.n / opcoes.ajuste.vertices_por_entrada));
     uint64_t entradas = nos == 0 || estreita(s, opcoes) ? UINT64_MAX : nos * por_no;
@@ -62,6 +80,11 @@ resposta correr(solucionador_de_bloco& s, const bloco& b, const pergunta& q, con
         entradas *= opcoes.ajuste.crescimento;
         r = buscar(b, q, opcoes, nos, contagem, conhecida);
         if (r.fim != desfecho::desistiu) break;
+    }
+    if (r.fim == desfecho::desistiu && cortes && com_cortes(opcoes)) {
+        r = buscar(b, q, opcoes, opcoes.ajuste.nos_antes_dos_cortes, contagem, conhecida);
+        if (r.fim == desfecho::desistiu && por_cortes(b, q, contagem, opcoes.parar, r))
+            return com_escolha(s, escolha::por_busca, std::move(r));
     }
     if (r.fim == desfecho::desistiu) r = buscar(b, q, opcoes, UINT64_MAX, contagem, conhecida, trabalho);
     return com_escolha(s, escolha::por_busca, std::move(r));
@@ -102,7 +125,8 @@ resposta resolver_primeira(solucionador_de_bloco& s, const bloco& b, const pergu
     if (prazo) {
         bool seguir;
         resposta r = antes_da_corrida(s, b, q, opcoes, contagem, *prazo, seguir);
-        return seguir ? correr(s, b, q, opcoes, contagem, trabalho, nullptr) : r;
+        // With a deadline the hitting sets run beside the proofs instead.
+        return seguir ? correr(s, b, q, opcoes, contagem, trabalho, nullptr, false) : r;
     }
     // A large block goes to its tables before any branch and bound when its bags are small.
     bool grande = opcoes.usar.decomposicao && b.grafo.n >= opcoes.ajuste.vertices_para_tabelas;
@@ -115,10 +139,11 @@ resposta resolver_primeira(solucionador_de_bloco& s, const bloco& b, const pergu
         resposta r = resolver_por_busca(b, q, opcoes, opcoes.ajuste.nos_antes_da_arvore, contagem);
         if (r.fim != desfecho::desistiu) return com_escolha(s, escolha::por_busca, std::move(r));
     }
-    if (opcoes.usar.decomposicao && !grande) decompor(b, opcoes.ajuste.maior_saco, s.arvore, opcoes.usar.sacos_ligados);
+    if (opcoes.usar.decomposicao && !grande)
+        decompor(b, opcoes.ajuste.maior_saco, s.arvore, opcoes.usar.sacos_ligados);
     // Only a block that the short search did not settle is worth the heuristic's moves.
     conjunto parte = conhecida ? (*conhecida)() : conjunto{};
-    return correr(s, b, q, opcoes, contagem, trabalho, &parte);
+    return correr(s, b, q, opcoes, contagem, trabalho, &parte, true);
 }
 
 resposta resolver_bloco(solucionador_de_bloco& s, const bloco& b, const pergunta& q, const opcoes_busca& opcoes,
@@ -138,6 +163,10 @@ resposta resolver_bloco(solucionador_de_bloco& s, const bloco& b, const pergunta
         }
         if (r.fim == desfecho::interrompida && !parou(opcoes.parar)) r.fim = desfecho::cancelada;
         if (r.fim != desfecho::desistiu) return r;
+    }
+    if (com_cortes(opcoes)) {
+        resposta r = resolver_por_busca(b, q, opcoes, opcoes.ajuste.nos_antes_dos_cortes, contagem, nullptr, parar);
+        if (r.fim != desfecho::desistiu || por_cortes(b, q, contagem, parar, r)) return r;
     }
     return resolver_por_busca(b, q, opcoes, UINT64_MAX, contagem, trabalho, parar);
 }

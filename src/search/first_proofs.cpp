@@ -10,11 +10,17 @@
 
 #include "block_search.h"
 #include "heuristic.h"
+#include "hitting_sets.h"
 #include "partial_answer.h"
 #include "search_state.h"
 #include "tree_bound.h"
 
 namespace {
+
+int32_t limite_de(busca& s, int32_t b) {
+    guarda_de_trava guarda(s.trava_do_limite);
+    return s.minimo[b];
+}
 
 // With a deadline, a block that only the branch and bound can settle is asked whether a part of
 // each size from its lower bound up exists: every no proves the bound one higher, so a search
@@ -24,6 +30,9 @@ resposta provar_por_degraus(busca& s, int32_t b, int32_t desde, int32_t conhecid
     const bloco& bl = s.blocos[b];
     solucionador_de_bloco& sb = s.solucionadores[b];
     for (int32_t degrau = desde; degrau < conhecido; degrau++) {
+        // The hitting sets beside the proof may have proven more meanwhile.
+        degrau = std::max(degrau, limite_de(s, b));
+        if (degrau >= conhecido) break;
         contagem.perguntas++;
         resposta r = resolver_bloco(sb, bl, {s.pedidos[b], degrau, procura::qualquer}, s.opcoes, contagem,
                                     &s.trabalho);
@@ -32,11 +41,6 @@ resposta provar_por_degraus(busca& s, int32_t b, int32_t desde, int32_t conhecid
     }
     contagem.perguntas++;
     return resolver_bloco(sb, bl, {s.pedidos[b], conhecido, procura::menor}, s.opcoes, contagem, &s.trabalho);
-}
-
-int32_t limite_de(busca& s, int32_t b) {
-    guarda_de_trava guarda(s.trava_do_limite);
-    return s.minimo[b];
 }
 
 // Block b's spanning-tree bound, unless another thread has taken it on.
@@ -50,7 +54,7 @@ void calcular_arvores(busca& s, int32_t b, int32_t teto) {
 // With a deadline, the spanning-tree bounds of the large blocks, largest first, on a thread of
 // their own while the blocks are proven smallest first: the largest blocks are the last to be
 // proven, if ever, and hold most of the gap between the best set and the bound.
-void limitar_os_maiores(busca& s, const std::vector<int32_t>& tetos) {
+void limitar_os_maiores(busca& s, const std::vector<int32_t>& tetos, estatisticas& contagem) {
     std::vector<int32_t> ordem;
     for (int32_t b = 0; b < static_cast<int32_t>(s.blocos.size()); b++)
         if (com_bits(s.blocos[b]) && s.blocos[b].grafo.n >= s.opcoes.ajuste.menor_bloco_para_arvores)
@@ -61,13 +65,25 @@ void limitar_os_maiores(busca& s, const std::vector<int32_t>& tetos) {
         if (parou(&s.provas_feitas)) return;
         calcular_arvores(s, b, tetos[b]);
     }
+    // Then the hitting sets' branch and cut, whose bound passes the spanning trees' where
+    // connecting the dominators costs most; a block's proof goes on meanwhile. Not under a work
+    // budget: CBC's work is not counted in its units, and how far it gets depends on the clock.
+    if (!s.opcoes.usar.limites_inteiros || s.opcoes.relato->orcado.load(std::memory_order_relaxed)) return;
+    for (int32_t b : ordem) {
+        if (parou(&s.provas_feitas)) break;
+        if (limite_de(s, b) >= tetos[b]) continue;
+        provar_por_cortes(s.blocos[b], s.pedidos[b], tetos[b] - 1, &s.provas_feitas, contagem,
+                          [&s, b](int32_t limite) { anunciar_limite(s, b, limite); });
+    }
 }
 
 // The thread of limitar_os_maiores, and its end with the first proofs, on every way out.
 struct limites_ao_lado {
     std::thread fio;
     parada& feitas;
-    ~limites_ao_lado() {
+    estatisticas contagem = {};
+    ~limites_ao_lado() { juntar(); }
+    void juntar() {
         parar(feitas, por_desistencia);
         if (fio.joinable()) fio.join();
     }
@@ -77,9 +93,9 @@ struct limites_ao_lado {
 // Under a work budget they come first, on this thread: what a block's proof finds of its bound
 // must not depend on how far another thread has come.
 void lancar_limites(busca& s, const std::vector<int32_t>& tetos, limites_ao_lado& ao_lado) {
-    auto limitar = [&s, &tetos] {
+    auto limitar = [&s, &tetos, &ao_lado] {
         try {
-            limitar_os_maiores(s, tetos);
+            limitar_os_maiores(s, tetos, ao_lado.contagem);
         } catch (const std::bad_alloc&) {
         }
     };
@@ -288,5 +304,7 @@ bool preparar_blocos(busca& s) {
     }
     esperar(s.trabalho, provas);
     for (const estatisticas& e : contagens) somar(s.contagem, e);
+    ao_lado.juntar();
+    somar(s.contagem, ao_lado.contagem);
     return true;
 }
