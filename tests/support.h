@@ -26,6 +26,18 @@ inline grafo_bits montar_grafo(int32_t n, const arestas& lista) {
     return grafo;
 }
 
+// The grid of 'linhas' rows of 'colunas', numbered row by row.
+inline arestas arestas_da_grade(int32_t linhas, int32_t colunas) {
+    arestas lista;
+    for (int32_t r = 0; r < linhas; r++)
+        for (int32_t c = 0; c < colunas; c++) {
+            int32_t v = r * colunas + c;
+            if (c + 1 < colunas) lista.push_back({v, v + 1});
+            if (r + 1 < linhas) lista.push_back({v, v + colunas});
+        }
+    return lista;
+}
+
 // A random tree: each vertex after the first hangs from one drawn among those before it.
 inline arestas arvore_aleatoria(int32_t n, std::mt19937_64& gerador) {
     arestas lista;

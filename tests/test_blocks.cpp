@@ -198,13 +198,7 @@ TEST(Blocos, CortesNuncaAceitamConjuntoDesconexo) {
         return montar_grafo(n, lista);
     };
     auto grade = [](int32_t linhas, int32_t colunas) {
-        arestas lista;
-        for (int32_t r = 0; r < linhas; r++)
-            for (int32_t c = 0; c < colunas; c++) {
-                if (c + 1 < colunas) lista.push_back({r * colunas + c, r * colunas + c + 1});
-                if (r + 1 < linhas) lista.push_back({r * colunas + c, (r + 1) * colunas + c});
-            }
-        return montar_grafo(linhas * colunas, lista);
+        return montar_grafo(linhas * colunas, arestas_da_grade(linhas, colunas));
     };
     const std::pair<const char*, grafo_bits> casos[] = {
         {"cycle of 12", ciclo(12)}, {"cycle of 31", ciclo(31)}, {"grid 4x6", grade(4, 6)}, {"grid 5x5", grade(5, 5)}};

@@ -14,16 +14,6 @@ namespace {
 
 grafo_bits grafo_de(int32_t n, const arestas& lista) { return montar_grafo(n, lista); }
 
-arestas grade(int32_t linhas, int32_t colunas) {
-    arestas lista;
-    for (int32_t r = 0; r < linhas; r++)
-        for (int32_t c = 0; c < colunas; c++) {
-            int32_t v = r * colunas + c;
-            if (c + 1 < colunas) lista.push_back({v, v + 1});
-            if (r + 1 < linhas) lista.push_back({v, v + colunas});
-        }
-    return lista;
-}
 
 // Each edge in some bag, each vertex's nodes one connected piece of the tree, and the nice form:
 // a node's bag follows from its children's by its type, and the root's bag is empty.
@@ -119,10 +109,10 @@ TEST(Decomposicao, AchaLargurasConhecidas) {
         int32_t largura;  // the largest bag of an optimal decomposition
     } casos[] = {{"cycle of 500", 500, anel, 3},
                  {"clique of 7", 7, clique, 7},
-                 {"grid 3x40", 120, grade(3, 40), 4},
-                 {"grid 5x30", 150, grade(5, 30), 6},
-                 {"grid 7x100", 700, grade(7, 100), 8},
-                 {"grid 10x30", 300, grade(10, 30), 11}};
+                 {"grid 3x40", 120, arestas_da_grade(3, 40), 4},
+                 {"grid 5x30", 150, arestas_da_grade(5, 30), 6},
+                 {"grid 7x100", 700, arestas_da_grade(7, 100), 8},
+                 {"grid 10x30", 300, arestas_da_grade(10, 30), 11}};
     for (const caso& c : casos)
         for (bool pelos_estados : {false, true}) {
             eliminacao e;
@@ -138,8 +128,8 @@ TEST(Decomposicao, AchaLargurasConhecidas) {
 // gets an order of more states than another as narrow.
 TEST(Decomposicao, EntreIgualmenteEstreitasMenosEstados) {
     arestas transposta;
-    for (auto [a, c] : grade(10, 30)) transposta.push_back({a % 30 * 10 + a / 30, c % 30 * 10 + c / 30});
-    for (const arestas& lista : {grade(10, 30), transposta}) {
+    for (auto [a, c] : arestas_da_grade(10, 30)) transposta.push_back({a % 30 * 10 + a / 30, c % 30 * 10 + c / 30});
+    for (const arestas& lista : {arestas_da_grade(10, 30), transposta}) {
         grafo_bits g = grafo_de(300, lista);
         eliminacao melhor, cada;
         ASSERT_TRUE(melhor_eliminacao(g, 16, melhor, true));

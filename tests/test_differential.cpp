@@ -179,13 +179,7 @@ grafo_bits disco_unitario(int32_t n, double raio, std::mt19937_64& gerador) {
 }
 
 grafo_bits grade(int32_t linhas, int32_t colunas) {
-    arestas lista;
-    for (int32_t r = 0; r < linhas; r++)
-        for (int32_t c = 0; c < colunas; c++) {
-            if (c + 1 < colunas) lista.push_back({r * colunas + c, r * colunas + c + 1});
-            if (r + 1 < linhas) lista.push_back({r * colunas + c, (r + 1) * colunas + c});
-        }
-    return montar_grafo(linhas * colunas, lista);
+    return montar_grafo(linhas * colunas, arestas_da_grade(linhas, colunas));
 }
 
 grafo_bits ciclo(int32_t n) {
