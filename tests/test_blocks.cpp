@@ -17,6 +17,13 @@
 
 namespace {
 
+// The search is only ever asked about graphs where no single vertex dominates all.
+bool tem_universal(const grafo_bits& grafo) {
+    for (int32_t v = 0; v < grafo.n; v++)
+        if (contar(linha(grafo, v), grafo.w) == grafo.n - 1) return true;
+    return false;
+}
+
 // The blocks of a connected graph, each with its decomposition when it is narrow enough.
 std::vector<bloco_decomposto> blocos_de(const grafo_bits& grafo) {
     std::vector<bloco> blocos;
@@ -117,10 +124,7 @@ TEST(Blocos, ArvoreEBuscaDaoOMesmoTamanho) {
     for (int32_t rodada = 0; rodada < 600; rodada++) {
         int32_t n = 4 + rodada % 30;
         grafo_bits grafo = esparso(n, n / 3 + rodada % 7, gerador);
-        // The search is only ever asked about graphs where no single vertex dominates all.
-        bool universal = false;
-        for (int32_t v = 0; v < n; v++) universal = universal || contar(linha(grafo, v), grafo.w) == n - 1;
-        if (universal) continue;
+        if (tem_universal(grafo)) continue;
         for (const auto& [b, arvore] : blocos_de(grafo)) {
             if (arvore.nos.empty() || b.vertices.size() < 3) continue;
             decompostos++;
@@ -172,9 +176,7 @@ TEST(Blocos, CortesEBuscaDaoOMesmoTamanho) {
     for (int32_t rodada = 0; rodada < 150; rodada++) {
         int32_t n = 4 + rodada % 26;
         grafo_bits grafo = esparso(n, n / 2 + rodada % 9, gerador);
-        bool universal = false;
-        for (int32_t v = 0; v < n; v++) universal = universal || contar(linha(grafo, v), grafo.w) == n - 1;
-        if (universal) continue;
+        if (tem_universal(grafo)) continue;
         for (const auto& [b, arvore] : blocos_de(grafo))
             for (int32_t vez = 0; vez < 3; vez++) {
                 condicoes pedido = vez == 0 ? condicoes{conjunto(b.grafo.w, 0), conjunto(b.grafo.w, 0)}
