@@ -36,6 +36,14 @@ resposta buscar(const bloco& b, const pergunta& q, const opcoes_busca& opcoes, u
     return {desfecho::achou, tamanho, *conhecida};
 }
 
+// A block of vertices_para_tabelas or more is decomposed before any branch and bound, since each
+// of its nodes is a pass over the block; whether it was.
+bool decompor_se_grande(solucionador_de_bloco& s, const bloco& b, const opcoes_busca& opcoes) {
+    bool grande = opcoes.usar.decomposicao && b.grafo.n >= opcoes.ajuste.vertices_para_tabelas;
+    if (grande) decompor(b, opcoes.ajuste.maior_saco, s.arvore, opcoes.usar.sacos_ligados);
+    return grande;
+}
+
 resposta com_escolha(solucionador_de_bloco& s, escolha modo, resposta r) {
     s.modo.store(modo, std::memory_order_relaxed);
     if (modo == escolha::por_busca) {
@@ -97,8 +105,7 @@ resposta correr(solucionador_de_bloco& s, const bloco& b, const pergunta& q, con
 resposta antes_da_corrida(solucionador_de_bloco& s, const bloco& b, const pergunta& q, const opcoes_busca& opcoes,
                           estatisticas& contagem, const provas_com_prazo& prazo, bool& seguir) {
     seguir = false;
-    bool grande = opcoes.usar.decomposicao && b.grafo.n >= opcoes.ajuste.vertices_para_tabelas;
-    if (grande) decompor(b, opcoes.ajuste.maior_saco, s.arvore, opcoes.usar.sacos_ligados);
+    bool grande = decompor_se_grande(s, b, opcoes);
     resposta r;
     r.fim = desfecho::desistiu;
     if (!grande || !estreita(s, opcoes)) {
@@ -129,8 +136,7 @@ resposta resolver_primeira(solucionador_de_bloco& s, const bloco& b, const pergu
         return seguir ? correr(s, b, q, opcoes, contagem, trabalho, nullptr, false) : r;
     }
     // A large block goes to its tables before any branch and bound when its bags are small.
-    bool grande = opcoes.usar.decomposicao && b.grafo.n >= opcoes.ajuste.vertices_para_tabelas;
-    if (grande) decompor(b, opcoes.ajuste.maior_saco, s.arvore, opcoes.usar.sacos_ligados);
+    bool grande = decompor_se_grande(s, b, opcoes);
     bool estreito = estreita(s, opcoes);
     if (grande && estreito) {
         resposta r = pela_arvore(s, b, q, opcoes, contagem, UINT64_MAX, opcoes.parar);
