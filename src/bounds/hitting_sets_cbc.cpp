@@ -174,6 +174,23 @@ std::vector<conjunto> separadores(const grafo_bits& g, const conjunto& p, const 
     return saida;
 }
 
+// The separators around the pieces of the vertices that x puts above 'limiar' which x meets by
+// less than 1 (ruled-out vertices, at 0, do not count).
+std::vector<conjunto> separadores_pouco_cobertos(const modelo& md, const double* x, double limiar) {
+    const grafo_bits& g = md.g;
+    conjunto p(g.w, 0);
+    for (int32_t v = 0; v < g.n; v++)
+        if (x[v] > limiar) por(p.data(), v);
+    std::vector<conjunto> lista = pedacos(g, p), saida;
+    if (lista.size() < 2) return saida;
+    for (conjunto& s : separadores(g, p, lista)) {
+        double soma = 0;
+        para_cada_comum(s.data(), md.livres.data(), g.w, [&](int32_t v) { soma += x[v]; });
+        if (soma < 1 - 1e-6) saida.push_back(std::move(s));
+    }
+    return saida;
+}
+
 void cortar(modelo& md, const conjunto& p, const std::vector<conjunto>& lista) {
     for (const conjunto& s : separadores(md.g, p, lista)) acrescentar(md, s.data());
 }
@@ -192,18 +209,8 @@ void fortalecer(modelo& md, const parada* parar) {
         antes_do_corte = md.base.getObjValue();
         const double* x = md.base.getColSolution();
         size_t antes = md.linhas.size();
-        for (double limiar : {1e-6, 0.5}) {
-            conjunto p(g.w, 0);
-            for (int32_t v = 0; v < g.n; v++)
-                if (x[v] > limiar) por(p.data(), v);
-            std::vector<conjunto> lista = pedacos(g, p);
-            if (lista.size() < 2) continue;
-            for (const conjunto& s : separadores(g, p, lista)) {
-                double soma = 0;
-                para_cada_comum(s.data(), md.livres.data(), g.w, [&](int32_t v) { soma += x[v]; });
-                if (soma < 1 - 1e-6) acrescentar(md, s.data());
-            }
-        }
+        for (double limiar : {1e-6, 0.5})
+            for (const conjunto& s : separadores_pouco_cobertos(md, x, limiar)) acrescentar(md, s.data());
         for (const conjunto& s : separadores_leves(g, x, fontes_dos_cortes, parar)) acrescentar(md, s.data());
         if (md.linhas.size() == antes) return;
     }
@@ -237,16 +244,7 @@ private:
     const parada* alvo;
 
     void separar_suporte(const double* x, double limiar, bool inteiro, OsiCuts& cs) {
-        const grafo_bits& g = md->g;
-        conjunto p(g.w, 0);
-        for (int32_t v = 0; v < g.n; v++)
-            if (x[v] > limiar) por(p.data(), v);
-        std::vector<conjunto> lista = pedacos(g, p);
-        if (lista.size() < 2) return;
-        for (const conjunto& s : separadores(g, p, lista)) {
-            double soma = 0;
-            para_cada(s.data(), g.w, [&](int32_t v) { soma += x[v]; });
-            if (soma >= 1 - 1e-6) continue;
+        for (const conjunto& s : separadores_pouco_cobertos(*md, x, limiar)) {
             linha(s, cs);
             if (inteiro) acrescentar(*md, s.data());
         }
