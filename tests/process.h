@@ -36,6 +36,13 @@ inline void escrever_arquivo(const std::string& caminho, const std::string& text
     std::ofstream(caminho, std::ios::binary) << texto;
 }
 
+// The cycle through 1, 2, ..., n as a DIMACS file: one block of every vertex.
+inline std::string ciclo_em_dimacs(int n) {
+    std::string texto = "p edge " + std::to_string(n) + " " + std::to_string(n) + "\n";
+    for (int v = 1; v < n; v++) texto += "e " + std::to_string(v) + " " + std::to_string(v + 1) + "\n";
+    return texto + "e " + std::to_string(n) + " 1\n";
+}
+
 // 'comando' is a shell command line run inside a new temporary folder, after 'preparar' has been
 // given that folder to fill, so that cases running in parallel never share a file. The folder
 // and everything in it are gone when this returns.

@@ -63,9 +63,7 @@ TEST(Prazo, TamanhoProvadoAntesDaReconstrucao) {
 
 // A power grid, and a cycle long enough to go to its tables at once, as without a deadline.
 TEST(Prazo, FolgadoDaOMesmoRelatorioQueSemPrazo) {
-    std::string ciclo = "p edge 3000 3000\n";
-    for (int32_t v = 1; v < 3000; v++) ciclo += "e " + std::to_string(v) + " " + std::to_string(v + 1) + "\n";
-    ciclo += "e 3000 1\n";
+    const std::string ciclo = ciclo_em_dimacs(3000);
     auto preparar = [&](const std::string& pasta) { escrever_arquivo(pasta + "/c.col", ciclo); };
     for (std::string caminho : {"'" + grafos + "/ieee/ieee_300_bus.txt'", std::string("c.col")}) {
         execucao sem = executar_na_pasta("'" DOMINANTE_EXE "' " + caminho, preparar);

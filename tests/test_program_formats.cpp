@@ -255,9 +255,7 @@ TEST(Formato, OMesmoGrafoEmCadaFormatoDaOMesmoConjunto) {
 // for it rather than no set at all, with the block's coverage bound, deadline or not. The cycle of
 // 3000 needs 1.1 MB of bits, over a quota of 1 MiB.
 TEST(Formato, BlocoAlemDaCotaFicaComAHeuristica) {
-    std::string ciclo = "p edge 3000 3000\n";
-    for (int32_t v = 1; v < 3000; v++) ciclo += "e " + std::to_string(v) + " " + std::to_string(v + 1) + "\n";
-    ciclo += "e 3000 1\n";
+    const std::string ciclo = ciclo_em_dimacs(3000);
     const std::string aviso = "AVISO! Mem\xc3\xb3ria insuficiente: o conjunto tem 2998 v\xc3\xa9rtices e o menor tem "
                               "pelo menos ";
     for (auto [argumentos, limite] : {std::pair{"-t 1", "1500"}, {"", "1500"}}) {
