@@ -425,6 +425,38 @@ TEST_P(Diferencial, GrafosMaioresDaoOMesmoComQualquerNumeroDeNucleos) {
     }
 }
 
+TEST_P(Diferencial, RespostasDosCortesDaoOMesmoRelatorio) {
+    // CBC's branch and cut answering every question after the branch and bound's first node, and
+    // with two or more workers also racing it after 20 nodes at once: whichever answers, the
+    // report is the one of the search with one worker and neither.
+    std::mt19937_64 gerador(semente + 7);
+    opcoes_busca so_cortes = com_os_nucleos({});
+    so_cortes.ajuste.nos_antes_dos_cortes = 1;
+    so_cortes.ajuste.nos_antes_da_corrida = UINT64_MAX;
+    opcoes_busca corrida = com_os_nucleos({});
+    corrida.ajuste.nos_antes_da_corrida = 20;
+    corrida.ajuste.espera_da_corrida = 0;
+    estatisticas pelos_cortes;
+    for (int32_t rodada = 0; rodada < 6; rodada++) {
+        int32_t n = 44 + 6 * rodada;
+        for (grafo_bits grafo : {aleatorio(n, 0.08, gerador), disco_unitario(n, 0.2, gerador)}) {
+            int32_t menor_um, menor;
+            opcoes_busca sem;
+            sem.usar.limites_inteiros = false;
+            std::vector<int32_t> com_um = resolver(grafo, menor_um, sem);
+            std::string caso = "round " + std::to_string(rodada) + "\n" + como_arquivo(grafo);
+            estatisticas contagem;
+            ASSERT_EQ(resolver(grafo, menor, so_cortes, &contagem), com_um) << caso;
+            ASSERT_EQ(menor, menor_um) << caso;
+            somar(pelos_cortes, contagem);
+            if (nucleos_em_teste == 1) continue;
+            ASSERT_EQ(resolver(grafo, menor, corrida), com_um) << "racing, " << caso;
+            ASSERT_EQ(menor, menor_um) << "racing, " << caso;
+        }
+    }
+    EXPECT_GT(pelos_cortes.provadas_por_cortes, 0u);
+}
+
 // The search on its own thread; a search that does not end within a generous time has hung, and
 // the test ends the process, since a thread that never returns cannot be joined.
 std::vector<int32_t> resolver_sem_travar(const grafo_bits& grafo, int32_t& menor, const opcoes_busca& opcoes,
