@@ -22,25 +22,47 @@ int32_t limite_de(busca& s, int32_t b) {
     return s.minimo[b];
 }
 
+// One size's question of a block's proof, which the bounds announced meanwhile can call off, for
+// as long as it is asked.
+struct degrau_perguntado {
+    busca& s;
+    int32_t b;
+    parada feito = {};
+    ~degrau_perguntado() {
+        guarda_de_trava guarda(s.trava_do_limite);
+        s.degraus[b] = {0, nullptr};
+    }
+};
+
 // With a deadline, a block that only the branch and bound can settle is asked whether a part of
 // each size from its lower bound up exists: every no proves the bound one higher, so a search
-// stopped at the deadline still tells how far the block has been proven, and the first yes is the
+// stopped at the deadline still tells how far the block has been proven, and the first yes is a
 // smallest part. 'conhecido' is the size of a part known to exist.
 resposta provar_por_degraus(busca& s, int32_t b, int32_t desde, int32_t conhecido, estatisticas& contagem) {
     const bloco& bl = s.blocos[b];
     solucionador_de_bloco& sb = s.solucionadores[b];
     for (int32_t degrau = desde; degrau < conhecido; degrau++) {
-        // The hitting sets beside the proof may have proven more meanwhile.
-        degrau = std::max(degrau, limite_de(s, b));
-        if (degrau >= conhecido) break;
+        degrau_perguntado d{s, b};
+        d.feito.acima = s.opcoes.parar;
+        {
+            // The hitting sets beside the proof may have proven more meanwhile, and may go on to
+            // prove this size too, which calls its question off.
+            guarda_de_trava guarda(s.trava_do_limite);
+            degrau = std::max(degrau, s.minimo[b]);
+            if (degrau >= conhecido) break;
+            s.degraus[b] = {degrau, &d.feito};
+        }
         contagem.perguntas++;
         resposta r = resolver_bloco(sb, bl, {s.pedidos[b], degrau, procura::qualquer}, s.opcoes, contagem,
-                                    &s.trabalho);
+                                    &s.trabalho, &d.feito);
+        if (r.fim == desfecho::cancelada) continue;
         if (r.fim != desfecho::nenhuma) return r;
         anunciar_limite(s, b, degrau + 1);
     }
+    // No part below 'conhecido' is left, so the first part found is a smallest one: looking for
+    // the smallest would prove that again.
     contagem.perguntas++;
-    return resolver_bloco(sb, bl, {s.pedidos[b], conhecido, procura::menor}, s.opcoes, contagem, &s.trabalho);
+    return resolver_bloco(sb, bl, {s.pedidos[b], conhecido, procura::qualquer}, s.opcoes, contagem, &s.trabalho);
 }
 
 // Block b's spanning-tree bound, unless another thread has taken it on.
@@ -233,6 +255,7 @@ bool indexar_blocos(busca& s) {
     s.testemunha.assign(quantos, {});
     s.solucionadores = std::make_unique<solucionador_de_bloco[]>(quantos);
     s.minimo.assign(quantos, 0);
+    s.degraus.assign(quantos, {0, nullptr});
     s.limite_somado = tamanho_global(s.blocos, s.corte, s.minimo);
     // Once the run stops, a block's bound is its cut vertices alone, at once.
     for (int32_t b = 0; b < quantos; b++) anunciar_limite(s, b, limite_da_raiz(s.blocos[b], s.opcoes.parar));
@@ -259,6 +282,7 @@ void anunciar_limite(busca& s, int32_t b, int32_t minimo) {
         s.limite_somado += minimo - s.minimo[b];
         s.minimo[b] = minimo;
     }
+    if (s.degraus[b].second && minimo > s.degraus[b].first) parar(*s.degraus[b].second, por_desistencia);
     if (s.opcoes.relato) dar_limite(*s.opcoes.relato, s.limite_somado);
 }
 

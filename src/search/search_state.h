@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "block_solver.h"
@@ -30,7 +31,10 @@ struct busca {
     estatisticas contagem = {};
     equipe trabalho = {};  // the threads that share the questions; none besides this one with one worker
     std::atomic<uint32_t> motivos = 0;   // why some block was left unsettled (por_memoria)
-    std::mutex trava_do_limite = {};     // guards 'minimo' while blocks are proven side by side
+    std::mutex trava_do_limite = {};     // guards 'minimo' and 'degraus' while blocks are proven side by side
+    // With a deadline, per block: the size that its proof one size at a time is asking about and
+    // that question's token (null: none), stopped once a bound from elsewhere passes that size.
+    std::vector<std::pair<int32_t, parada*>> degraus = {};
     // With a deadline, per block: whether some thread has taken on its spanning-tree bound; and
     // the end of those bounds, once the first proofs are over or the run stops.
     std::unique_ptr<std::atomic<bool>[]> arvores = {};
