@@ -24,11 +24,11 @@ if [ "${1:-}" = "--thread" ]; then
   arvore="$raiz/build-thread"
   opcoes+=(-DDOMINANTE_THREAD=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo)
   export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:abort_on_error=1:second_deadlock_stack=1}
-  # The suites with more than one worker, the blocks shared by three, the program, which uses
-  # every core, the runs with a deadline, where the heuristic and the bounds have threads too,
-  # the library, whose watch hands its history to the caller's function, and the Python package,
+  # The suites with more than one worker, the threads kept beside them, the blocks shared by
+  # three, the program, which uses every core, the runs with a deadline, where the heuristic and
+  # the bounds have threads too, the library, whose watch hands its history to the caller's function, and the Python package,
   # which waits for the search on a thread of its own.
-  filtro=(-R 'Nucleos/|Blocos|Programa|LinhaDeComando|Prazo|Progresso|LimitePorArvores|Biblioteca|python_'
+  filtro=(-R 'Nucleos/|TarefasAoLado|Blocos|Programa|LinhaDeComando|Prazo|Progresso|LimitePorArvores|Biblioteca|python_'
           -E '/1$')
 fi
 # At most this many cores for the build and the tests (all of them by default).

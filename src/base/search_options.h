@@ -110,11 +110,10 @@ constexpr int32_t ultimos_membros_possiveis = 4;
     X(nos_antes_dos_cortes, uint64_t, UINT64_MAX, 0, UINT64_MAX,                                   \
       "nodes of branch and bound a block's question gets before the hitting sets answer it "      \
       "(the largest value: never)")                                                              \
-    /* A question that the branch and bound settles in a few nodes is not worth a thread; the */ \
-    /* prefix is searched on one thread, before the workers may share the search.             */ \
-    X(nos_antes_da_corrida, uint64_t, 5000, 0, UINT64_MAX,                                      \
-      "with two or more threads, nodes of branch and bound a question gets before CBC's branch " \
-      "and cut may race it (the largest value: never)")                                          \
+    /* Each one searched first on its own restarts the race's branch and bound from nothing.  */ \
+    X(nos_antes_da_corrida, uint64_t, 0, 0, UINT64_MAX,                                          \
+      "with two or more threads, nodes of branch and bound a question gets on one thread before " \
+      "CBC's branch and cut may race it (the largest value: never)")                             \
     /* CBC refutes in seconds some questions that cost the branch and bound millions of nodes */ \
     /* (lms v120_d5 relabelled), and loses to it on most, where its thread is a worker less.  */ \
     X(espera_da_corrida, int32_t, 1000, 0, INT32_MAX,                                              \

@@ -63,6 +63,7 @@ void encerrar_equipe(equipe& e) {
     e.aviso.notify_all();
     for (std::thread& t : e.ajudantes) t.join();
     e.ajudantes.clear();
+    encerrar_fios(e.ao_lado);
 }
 
 void lancar(equipe& e, grupo_de_tarefas& g, std::function<void()> corpo) {

@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "side_tasks.h"
+
 // Tasks that one thread waits for together; the first failure among them is raised in that thread.
 struct grupo_de_tarefas {
     std::atomic<int64_t> pendentes{0};
@@ -41,7 +43,7 @@ struct equipe {
     int32_t nucleos = 1;             // the workers asked for, the calling thread among them
     uint64_t doar_apos = 0;          // the work a task does before it shares its own (its callers' unit)
     std::atomic<bool> pronta{false}; // the helpers were started (as many as the system allowed)
-    std::atomic<int32_t> cortes_ao_lado{0};  // CBC searches racing a branch and bound, on threads of their own
+    fios_ao_lado ao_lado;            // for searches that race the shared one (CBC's)
     std::vector<std::thread> ajudantes;
 };
 
