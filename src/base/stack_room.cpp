@@ -79,3 +79,8 @@ void reservar_pilha() {
         quanto = std::min(quanto, static_cast<size_t>(pilha.rlim_cur) / 2);
     tocar(quanto);
 }
+
+bool espaco_de_enderecos_limitado() {
+    rlim_t limite;
+    return espaco_limitado(limite);
+}

@@ -13,3 +13,7 @@ uintptr_t fundo_da_pilha();
 // fail once the heap has taken the space; taking part of it at start keeps it for the search.
 // Called at the start of the program, on the main thread; nothing without such a limit.
 void reservar_pilha();
+
+// Whether the process runs under an address-space limit (ulimit -v), where every thread's stack
+// and heap share one reach.
+bool espaco_de_enderecos_limitado();

@@ -7,6 +7,8 @@
 
 #include "block_search.h"
 #include "hitting_sets.h"
+#include "memory_quota.h"
+#include "stack_room.h"
 
 bool por_cortes(const bloco& b, const pergunta& q, estatisticas& contagem, const parada* parar, resposta& r) {
     resultado_dos_cortes c = provar_por_cortes(b, q.pedido, q.teto, parar, contagem);
@@ -20,12 +22,19 @@ bool por_cortes(const bloco& b, const pergunta& q, estatisticas& contagem, const
 
 namespace {
 
+// What one of CBC's searches beside the branch and bound is counted to take from the memory quota:
+// the module and one model of a block of hundreds of vertices come to a few megabytes.
+constexpr uint64_t memoria_dos_cortes = UINT64_C(32) << 20;
+
 // Whether a question may race CBC's branch and cut against its branch and bound: with threads to
-// spare, and not under a work budget, whose units CBC's work is not counted in.
+// spare, not under a work budget, whose units CBC's work is not counted in, and not under an
+// address-space limit, where CBC, whose solver asserts on its own state when an allocation fails
+// inside it, would end the process.
 bool com_corrida(const opcoes_busca& opcoes, const equipe* trabalho) {
     return trabalho != nullptr && partilhavel(*trabalho) && opcoes.usar.limites_inteiros &&
            opcoes.ajuste.nos_antes_da_corrida != UINT64_MAX &&
-           !(opcoes.relato && opcoes.relato->orcado.load(std::memory_order_relaxed)) && cortes_disponiveis();
+           !(opcoes.relato && opcoes.relato->orcado.load(std::memory_order_relaxed)) &&
+           !espaco_de_enderecos_limitado() && cortes_disponiveis();
 }
 
 // The branch and bound raced by CBC's branch and cut on a thread beside it: both answers are
@@ -48,6 +57,12 @@ resposta correr_com_cortes(const bloco& b, const pergunta& q, const opcoes_busca
             // Without CBC's answer the branch and bound still gives one.
         }
     };
+    if (!reservar(opcoes.memoria, memoria_dos_cortes))
+        return resolver_por_busca(b, q, opcoes, UINT64_MAX, contagem, &trabalho, parar);
+    struct cota_devolvida {
+        cota_de_memoria* cota;
+        ~cota_devolvida() { devolver(cota, memoria_dos_cortes); }
+    } devolvida{opcoes.memoria};
     if (!propor(trabalho.ao_lado, cortes, std::chrono::milliseconds(opcoes.ajuste.espera_da_corrida),
                 std::max(1, trabalho.nucleos / 2)))
         return resolver_por_busca(b, q, opcoes, UINT64_MAX, contagem, &trabalho, parar);
