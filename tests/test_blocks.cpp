@@ -13,6 +13,7 @@
 #include "decomposition.h"
 #include "decomposition_search.h"
 #include "hitting_sets.h"
+#include "pair_separators.h"
 #include "support.h"
 
 namespace {
@@ -186,6 +187,59 @@ TEST(Blocos, CortesEBuscaDaoOMesmoTamanho) {
                        << ", try " << vez;
                 ASSERT_NO_FATAL_FAILURE(comparar_cortes(b, pedido, origem.str()));
             }
+    }
+}
+
+// On chains the hitting sets start with rows of windows and two-vertex cuts: still the same sizes.
+TEST(Blocos, CortesEBuscaDaoOMesmoTamanhoEmCadeias) {
+    ASSERT_TRUE(cortes_disponiveis());
+    std::mt19937_64 gerador(20261220);
+    for (const auto& [nome, grafo] : grafos_com_cadeias()) {
+        std::vector<bloco> blocos;
+        std::vector<char> corte;
+        separar_blocos(grafo, blocos, corte);
+        for (const bloco& b : blocos)
+            for (int32_t vez = 0; vez < 3; vez++) {
+                condicoes pedido = vez == 0 ? condicoes{conjunto(b.grafo.w, 0), conjunto(b.grafo.w, 0)}
+                                            : sortear_pedido(b, gerador);
+                ASSERT_NO_FATAL_FAILURE(comparar_cortes(b, pedido, nome + ", try " + std::to_string(vez)));
+            }
+    }
+}
+
+// Exactly the pairs whose removal disconnects the block, against removing each pair in turn.
+TEST(Blocos, SeparadoresDeDoisSaoOsParesQueDesconectam) {
+    std::mt19937_64 gerador(20261220);
+    std::vector<std::pair<std::string, grafo_bits>> casos = grafos_com_cadeias();
+    for (int32_t rodada = 0; rodada < 60; rodada++)
+        casos.push_back({"random " + std::to_string(rodada), esparso(5 + rodada % 20, 3 + rodada % 11, gerador)});
+    for (const auto& [nome, grafo] : casos) {
+        std::vector<bloco> blocos;
+        std::vector<char> corte;
+        separar_blocos(grafo, blocos, corte);
+        for (const bloco& b : blocos) {
+            const grafo_bits& g = b.grafo;
+            std::vector<std::pair<int32_t, int32_t>> esperados;
+            for (int32_t a = 0; a < g.n; a++)
+                for (int32_t c = a + 1; c < g.n; c++) {
+                    grafo_bits sem = g;
+                    for (int32_t v = 0; v < g.n; v++) {
+                        uint64_t* r = sem.bits.data() + static_cast<size_t>(v) * g.w;
+                        r[a >> 6] &= ~(UINT64_C(1) << (a & 63));
+                        r[c >> 6] &= ~(UINT64_C(1) << (c & 63));
+                    }
+                    std::vector<int32_t> resto;
+                    for (int32_t v = 0; v < g.n; v++)
+                        if (v != a && v != c) resto.push_back(v);
+                    bool domina, conexo;
+                    verificar_conjunto(sem, resto, domina, conexo);
+                    if (!resto.empty() && !conexo) esperados.push_back({a, c});
+                }
+            EXPECT_EQ(separadores_de_dois(g, SIZE_MAX), esperados) << nome << ", block of " << g.n;
+            if (esperados.size() > 1) {
+                EXPECT_EQ(separadores_de_dois(g, 1).size(), 1u) << nome;
+            }
+        }
     }
 }
 

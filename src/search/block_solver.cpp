@@ -59,9 +59,9 @@ bool com_cortes(const opcoes_busca& opcoes) {
 }
 
 // The question answered by the hitting sets, when they settle it before 'parar' stops them.
-bool por_cortes(const bloco& b, const pergunta& q, estatisticas& contagem,
+bool por_cortes(const bloco& b, const pergunta& q, const opcoes_busca& opcoes, estatisticas& contagem,
                 const parada* parar, resposta& r) {
-    resultado_dos_cortes c = provar_por_cortes(b, q.pedido, q.teto, parar, contagem);
+    resultado_dos_cortes c = provar_por_cortes(b, q.pedido, q.teto, parar, contagem, nullptr, opcoes.usar);
     if (!c.exato && c.limite <= q.teto) return false;
     contagem.provadas_por_cortes++;
     r.fim = c.exato ? desfecho::achou : desfecho::nenhuma;
@@ -91,7 +91,7 @@ resposta correr(solucionador_de_bloco& s, const bloco& b, const pergunta& q, con
     }
     if (r.fim == desfecho::desistiu && cortes && com_cortes(opcoes)) {
         r = buscar(b, q, opcoes, opcoes.ajuste.nos_antes_dos_cortes, contagem, conhecida);
-        if (r.fim == desfecho::desistiu && por_cortes(b, q, contagem, opcoes.parar, r))
+        if (r.fim == desfecho::desistiu && por_cortes(b, q, opcoes, contagem, opcoes.parar, r))
             return com_escolha(s, escolha::por_busca, std::move(r));
     }
     if (r.fim == desfecho::desistiu) r = buscar(b, q, opcoes, UINT64_MAX, contagem, conhecida, trabalho);
@@ -172,7 +172,7 @@ resposta resolver_bloco(solucionador_de_bloco& s, const bloco& b, const pergunta
     }
     if (com_cortes(opcoes)) {
         resposta r = resolver_por_busca(b, q, opcoes, opcoes.ajuste.nos_antes_dos_cortes, contagem, nullptr, parar);
-        if (r.fim != desfecho::desistiu || por_cortes(b, q, contagem, parar, r)) return r;
+        if (r.fim != desfecho::desistiu || por_cortes(b, q, opcoes, contagem, parar, r)) return r;
     }
     return resolver_por_busca(b, q, opcoes, UINT64_MAX, contagem, trabalho, parar);
 }

@@ -1,0 +1,26 @@
+// Rows that a sparse block's relaxation misses most and that cost no maximum flow: its vertex
+// cuts of two vertices, found once, and the windows of its chains of vertices of degree 2.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "bitset.h"
+
+// Pairs {a, b}, a < b, whose removal disconnects the block; at most 'maximo' of them (a long
+// cycle alone has n^2 / 2).
+std::vector<std::pair<int32_t, int32_t>> separadores_de_dois(const grafo_bits& g, size_t maximo);
+
+// At least 'piso' of 'vertices' lie in every part.
+struct linha_com_piso {
+    std::vector<int32_t> vertices;
+    int32_t piso = 0;
+};
+
+// A path u, a1, ..., ak, w whose inner vertices have degree 2 and are not in 'exigidos', between
+// distinct ends: a connected dominating set that is not inside the path misses at most two of its
+// vertices, and those consecutive (its pieces on the path hang from u or w, and the middle one of
+// three missed in a row would have no dominator). So each window of L >= 4 consecutive vertices
+// holds L - 2 of the part.
+std::vector<linha_com_piso> janelas_das_cadeias(const grafo_bits& g, const conjunto& exigidos);
