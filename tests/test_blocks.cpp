@@ -243,6 +243,49 @@ TEST(Blocos, SeparadoresDeDoisSaoOsParesQueDesconectam) {
     }
 }
 
+// Every part of a small block, all of them tried, meets each row of the chains' windows and of
+// the sides of two-vertex cuts.
+TEST(Blocos, JanelasELadosValemParaTodaParte) {
+    std::mt19937_64 gerador(20261221);
+    std::vector<std::pair<std::string, grafo_bits>> casos;
+    for (auto& caso : grafos_com_cadeias())
+        if (caso.second.n <= 22) casos.push_back(std::move(caso));
+    for (int32_t rodada = 0; rodada < 80; rodada++)
+        casos.push_back({"random " + std::to_string(rodada), esparso(6 + rodada % 12, 2 + rodada % 9, gerador)});
+    int64_t linhas_vistas = 0;
+    for (const auto& [nome, grafo] : casos) {
+        std::vector<bloco> blocos;
+        std::vector<char> corte;
+        separar_blocos(grafo, blocos, corte);
+        for (const bloco& b : blocos) {
+            const grafo_bits& g = b.grafo;
+            if (g.n > 16) continue;
+            std::vector<linha_com_piso> linhas = janelas_das_cadeias(g, b.cortes, g.n);
+            for (linha_com_piso& l : lados_dos_cortes(g, b.cortes, separadores_de_dois(g, SIZE_MAX), 16))
+                linhas.push_back(std::move(l));
+            linhas_vistas += static_cast<int64_t>(linhas.size());
+            for (uint32_t s = 0; s < (uint32_t{1} << g.n); s++) {
+                std::vector<int32_t> membros;
+                bool com_cortes = true;
+                for (int32_t v = 0; v < g.n; v++) {
+                    if ((s >> v) & 1) membros.push_back(v);
+                    else com_cortes &= !tem(b.cortes.data(), v);
+                }
+                bool domina, conexo;
+                if (!com_cortes || membros.empty()) continue;
+                verificar_conjunto(g, membros, domina, conexo);
+                if (!domina || !conexo) continue;
+                for (const linha_com_piso& l : linhas) {
+                    int32_t dentro = 0;
+                    for (int32_t v : l.vertices) dentro += (s >> v) & 1;
+                    ASSERT_GE(dentro, l.piso) << nome << ", block of " << g.n << ", part " << s;
+                }
+            }
+        }
+    }
+    EXPECT_GT(linhas_vistas, 200);
+}
+
 // Blocks whose smallest dominating sets are far apart (a long cycle, grids): the branch and cut
 // must not take one for its answer, neither as its result nor as an incumbent that would send it
 // back for a second search.

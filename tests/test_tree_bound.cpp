@@ -66,7 +66,7 @@ TEST(LimitePorArvores, NuncaPassaDoTamanhoExatoDaParte) {
 // past the exact size.
 TEST(LimitePorArvores, CortesDeDoisEJanelasNuncaPassamDoExato) {
     regras sem;
-    sem.cortes_de_dois = sem.janelas = false;
+    sem.cortes_de_dois = sem.janelas = sem.lados = false;
     for (const auto& [nome, grafo] : grafos_com_cadeias()) {
         std::vector<bloco> blocos;
         std::vector<char> corte;
@@ -97,7 +97,7 @@ TEST(LimitePorArvores, CortesDeDoisEJanelasSobemNumaRedeEletrica) {
     const bloco& maior = *std::max_element(blocos.begin(), blocos.end(),
                                            [](const bloco& a, const bloco& b) { return a.grafo.n < b.grafo.n; });
     regras sem;
-    sem.cortes_de_dois = sem.janelas = false;
+    sem.cortes_de_dois = sem.janelas = sem.lados = false;
     EXPECT_GT(limite_por_arvores(maior, {0, maior.grafo.n}, nullptr),
               limite_por_arvores(maior, {0, maior.grafo.n}, nullptr, sem));
 }

@@ -3,6 +3,7 @@
 #include "pair_separators.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -89,7 +90,134 @@ std::vector<int32_t> cadeia(const grafo_bits& g, const conjunto& exigidos, int32
     return caminho;
 }
 
+// Every chain, ends included.
+std::vector<std::vector<int32_t>> cadeias(const grafo_bits& g, const conjunto& exigidos) {
+    std::vector<std::vector<int32_t>> lista;
+    std::vector<char> visto(g.n, 0);
+    for (int32_t v = 0; v < g.n; v++)
+        if (!visto[v] && interna(g, exigidos, v)) {
+            std::vector<int32_t> c = cadeia(g, exigidos, v, visto);
+            if (!c.empty()) lista.push_back(std::move(c));
+        }
+    return lista;
+}
+
+// The vertices reached from v without passing a or b, marked with 'marca'; none when they are
+// more than 'maior'.
+std::vector<int32_t> lado(const listas& adj, int32_t a, int32_t b, int32_t v, int32_t maior,
+                          std::vector<int32_t>& visto, int32_t marca) {
+    std::vector<int32_t> fila{v};
+    visto[v] = marca;
+    for (size_t i = 0; i < fila.size(); i++)
+        for (int32_t u : adj[fila[i]])
+            if (u != a && u != b && visto[u] != marca) {
+                visto[u] = marca;
+                fila.push_back(u);
+            }
+    if (static_cast<int32_t>(fila.size()) > maior) return {};
+    return fila;
+}
+
+// A side as masks over its own indices: the least part of it for each choice of the cut's
+// vertices, [a in][b in] (a large value where the choice is not allowed).
+struct mascaras {
+    std::vector<uint32_t> vizinhos;
+    uint32_t de_a = 0, de_b = 0, exigidos = 0;
+};
+
+bool serve(const mascaras& m, uint32_t s, uint32_t pontas) {
+    uint32_t todos = (uint32_t{1} << m.vizinhos.size()) - 1, dominados = s | pontas;
+    for (uint32_t r = s; r; r &= r - 1) dominados |= m.vizinhos[__builtin_ctz(r)];
+    if (dominados != todos) return false;
+    uint32_t alcancados = 0, novos = s & pontas;
+    while (novos) {
+        alcancados |= novos;
+        uint32_t proximos = 0;
+        for (uint32_t r = novos; r; r &= r - 1) proximos |= m.vizinhos[__builtin_ctz(r)];
+        novos = proximos & s & ~alcancados;
+    }
+    return alcancados == s;
+}
+
+constexpr int32_t sem_parte = 1 << 20;
+
+void menores(const mascaras& m, bool a_exigido, bool b_exigido, int32_t f[2][2]) {
+    f[0][0] = f[0][1] = f[1][0] = f[1][1] = sem_parte;
+    uint32_t total = uint32_t{1} << m.vizinhos.size();
+    for (uint32_t s = 0; s < total; s++) {
+        if ((s & m.exigidos) != m.exigidos) continue;
+        int32_t custo = __builtin_popcount(s);
+        for (int32_t ea = 0; ea < 2; ea++)
+            for (int32_t eb = 0; eb < 2; eb++)
+                if ((ea || eb) && (ea || !a_exigido) && (eb || !b_exigido) && custo < f[ea][eb] &&
+                    serve(m, s, (ea ? m.de_a : 0) | (eb ? m.de_b : 0)))
+                    f[ea][eb] = custo;
+    }
+}
+
+mascaras mascaras_do_lado(const listas& adj, const conjunto& exigidos, int32_t a, int32_t b,
+                          const std::vector<int32_t>& c, std::vector<int32_t>& indice) {
+    mascaras m;
+    m.vizinhos.assign(c.size(), 0);
+    for (size_t i = 0; i < c.size(); i++) indice[c[i]] = static_cast<int32_t>(i);
+    for (size_t i = 0; i < c.size(); i++) {
+        if (tem(exigidos.data(), c[i])) m.exigidos |= uint32_t{1} << i;
+        for (int32_t u : adj[c[i]]) {
+            if (u == a) m.de_a |= uint32_t{1} << i;
+            else if (u == b) m.de_b |= uint32_t{1} << i;
+            else m.vizinhos[i] |= uint32_t{1} << indice[u];
+        }
+    }
+    return m;
+}
+
+void linhas_do_lado(const std::vector<int32_t>& c, int32_t a, int32_t b, int32_t f[2][2],
+                    std::vector<linha_com_piso>& linhas) {
+    int32_t menor = std::min({f[0][1], f[1][0], f[1][1]});
+    if (menor >= sem_parte) return;
+    if (menor >= 2) linhas.push_back({c, menor});
+    int32_t com_os_dois = std::min({f[1][0] + 1, f[0][1] + 1, f[1][1] + 2});
+    if (com_os_dois >= menor + 2) {
+        std::vector<int32_t> v = c;
+        v.push_back(a);
+        v.push_back(b);
+        linhas.push_back({std::move(v), com_os_dois});
+        return;
+    }
+    for (auto [ponta, so_com, so_sem] : {std::tuple{a, f[1][0], f[0][1]}, {b, f[0][1], f[1][0]}}) {
+        int32_t piso = std::min({so_com + 1, f[1][1] + 1, so_sem});
+        if (piso <= menor) continue;
+        std::vector<int32_t> v = c;
+        v.push_back(ponta);
+        linhas.push_back({std::move(v), piso});
+    }
+}
+
 }  // namespace
+
+std::vector<linha_com_piso> lados_dos_cortes(const grafo_bits& g, const conjunto& exigidos,
+                                             const std::vector<std::pair<int32_t, int32_t>>& pares, int32_t maior) {
+    std::vector<linha_com_piso> linhas;
+    maior = std::min(maior, 20);
+    listas adj = listas_de(g);
+    std::vector<int32_t> visto(g.n, -1), indice(g.n, -1);
+    for (int32_t marca = 0; marca < static_cast<int32_t>(pares.size()); marca++) {
+        auto [a, b] = pares[marca];
+        std::vector<std::vector<int32_t>> lados;
+        for (int32_t ponta : {a, b})
+            for (int32_t v : adj[ponta])
+                if (v != a && v != b && visto[v] != marca) lados.push_back(lado(adj, a, b, v, maior, visto, marca));
+        for (std::vector<int32_t>& c : lados) {
+            if (c.empty()) continue;
+            std::sort(c.begin(), c.end());
+            int32_t f[2][2];
+            menores(mascaras_do_lado(adj, exigidos, a, b, c, indice), tem(exigidos.data(), a),
+                    tem(exigidos.data(), b), f);
+            linhas_do_lado(c, a, b, f, linhas);
+        }
+    }
+    return linhas;
+}
 
 std::vector<std::pair<int32_t, int32_t>> separadores_de_dois(const grafo_bits& g, size_t maximo) {
     std::vector<std::pair<int32_t, int32_t>> pares;
@@ -107,14 +235,44 @@ std::vector<std::pair<int32_t, int32_t>> separadores_de_dois(const grafo_bits& g
     return pares;
 }
 
-std::vector<linha_com_piso> janelas_das_cadeias(const grafo_bits& g, const conjunto& exigidos) {
-    std::vector<linha_com_piso> linhas;
-    std::vector<char> visto(g.n, 0);
+std::vector<std::pair<int32_t, int32_t>> pares_fora_das_cadeias(const grafo_bits& g, const conjunto& exigidos,
+                                                                 const std::vector<std::pair<int32_t, int32_t>>& pares) {
+    // Each inner vertex gets its chain's number (its first vertex found), by a walk along it; a
+    // chain's ends are the vertices next to it that are not inner.
+    std::vector<int32_t> de(g.n, -1);
+    std::vector<std::vector<int32_t>> pontas(g.n);
     for (int32_t v = 0; v < g.n; v++) {
-        if (visto[v] || !interna(g, exigidos, v)) continue;
-        std::vector<int32_t> c = cadeia(g, exigidos, v, visto);
+        if (de[v] >= 0 || !interna(g, exigidos, v)) continue;
+        std::vector<int32_t> pilha{v};
+        de[v] = v;
+        while (!pilha.empty()) {
+            int32_t x = pilha.back();
+            pilha.pop_back();
+            para_cada(linha(g, x), g.w, [&](int32_t u) {
+                if (!interna(g, exigidos, u)) pontas[v].push_back(u);
+                else if (de[u] < 0) {
+                    de[u] = v;
+                    pilha.push_back(u);
+                }
+            });
+        }
+    }
+    auto junto = [&](int32_t dentro, int32_t outro) {
+        if (de[dentro] < 0) return false;
+        const std::vector<int32_t>& p = pontas[de[dentro]];
+        return de[outro] == de[dentro] || std::find(p.begin(), p.end(), outro) != p.end();
+    };
+    std::vector<std::pair<int32_t, int32_t>> saida;
+    for (auto [a, b] : pares)
+        if (!junto(a, b) && !junto(b, a)) saida.push_back({a, b});
+    return saida;
+}
+
+std::vector<linha_com_piso> janelas_das_cadeias(const grafo_bits& g, const conjunto& exigidos, int32_t maior) {
+    std::vector<linha_com_piso> linhas;
+    for (const std::vector<int32_t>& c : cadeias(g, exigidos)) {
         int32_t m = static_cast<int32_t>(c.size());
-        for (int32_t tamanho = 4; tamanho <= m; tamanho++)
+        for (int32_t tamanho = 4; tamanho <= std::min(m, maior); tamanho++)
             for (int32_t i = 0; i + tamanho <= m; i++)
                 linhas.push_back({std::vector<int32_t>(c.begin() + i, c.begin() + i + tamanho), tamanho - 2});
     }

@@ -12,6 +12,11 @@
 // cycle alone has n^2 / 2).
 std::vector<std::pair<int32_t, int32_t>> separadores_de_dois(const grafo_bits& g, size_t maximo);
 
+// Of 'pares', those that do not both lie on one chain of vertices of degree 2 that are not in
+// 'exigidos' (ends included): a long cycle's many pairs say nothing that its chain's rows do not.
+std::vector<std::pair<int32_t, int32_t>> pares_fora_das_cadeias(const grafo_bits& g, const conjunto& exigidos,
+                                                                 const std::vector<std::pair<int32_t, int32_t>>& pares);
+
 // At least 'piso' of 'vertices' lie in every part.
 struct linha_com_piso {
     std::vector<int32_t> vertices;
@@ -22,5 +27,14 @@ struct linha_com_piso {
 // distinct ends: a connected dominating set that is not inside the path misses at most two of its
 // vertices, and those consecutive (its pieces on the path hang from u or w, and the middle one of
 // three missed in a row would have no dominator). So each window of L >= 4 consecutive vertices
-// holds L - 2 of the part.
-std::vector<linha_com_piso> janelas_das_cadeias(const grafo_bits& g, const conjunto& exigidos);
+// holds L - 2 of the part; windows of up to 'maior' vertices.
+std::vector<linha_com_piso> janelas_das_cadeias(const grafo_bits& g, const conjunto& exigidos, int32_t maior);
+
+// For each side C of a two-vertex cut {a, b} with at most 'maior' vertices (at most 20): a part
+// holds a or b (else it would lie inside C, or leave C undominated), dominates C from C, a and b,
+// and reaches a member of {a, b} from each of its pieces in C. The fewest vertices of C that do
+// so over the three choices of {a, b}, found by trying every subset of C, give the rows
+// x(C) >= f, and x(C) + x(a) + x(b) >= g or x(C) + x(a) >= g where the cut's own row and the
+// first do not imply them.
+std::vector<linha_com_piso> lados_dos_cortes(const grafo_bits& g, const conjunto& exigidos,
+                                             const std::vector<std::pair<int32_t, int32_t>>& pares, int32_t maior);

@@ -69,6 +69,10 @@ struct relaxacao {
 
 // A long cycle's n^2 / 2 two-vertex cuts would outgrow the relaxation.
 constexpr size_t maximo_de_pares = size_t{1} << 18;
+// Each side's least parts are found over its 2^size subsets.
+constexpr int32_t maior_lado = 14;
+// The leaf formulation is exact on a chain alone: its long windows add rows, not bound.
+constexpr int32_t maior_janela = 8;
 
 void acrescentar_extra(relaxacao& r, const std::vector<int32_t>& vertices, int32_t piso) {
     linha_extra l{{}, static_cast<double>(piso)};
@@ -82,10 +86,15 @@ void acrescentar_extra(relaxacao& r, const std::vector<int32_t>& vertices, int32
 // Rows that the leaf formulation misses where the block is sparse.
 void acrescentar_extras(relaxacao& r, const bloco& b, const regras& usar) {
     if (!com_bits(b)) return;
+    std::vector<std::pair<int32_t, int32_t>> pares;
+    if (usar.cortes_de_dois || usar.lados)
+        pares = pares_fora_das_cadeias(b.grafo, b.cortes, separadores_de_dois(b.grafo, maximo_de_pares));
     if (usar.cortes_de_dois)
-        for (auto [x, y] : separadores_de_dois(b.grafo, maximo_de_pares)) acrescentar_extra(r, {x, y}, 1);
+        for (auto [x, y] : pares) acrescentar_extra(r, {x, y}, 1);
+    if (usar.lados)
+        for (const linha_com_piso& l : lados_dos_cortes(b.grafo, b.cortes, pares, maior_lado)) acrescentar_extra(r, l.vertices, l.piso);
     if (usar.janelas)
-        for (const linha_com_piso& l : janelas_das_cadeias(b.grafo, b.cortes)) acrescentar_extra(r, l.vertices, l.piso);
+        for (const linha_com_piso& l : janelas_das_cadeias(b.grafo, b.cortes, maior_janela)) acrescentar_extra(r, l.vertices, l.piso);
 }
 
 relaxacao montar(const bloco& b, const regras& usar) {
