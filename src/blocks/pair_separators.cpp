@@ -235,11 +235,15 @@ std::vector<std::pair<int32_t, int32_t>> separadores_de_dois(const grafo_bits& g
     return pares;
 }
 
+// A short chain's own pairs still lift the spanning-tree bound (case2383wp: 1006.3 without them,
+// 1007.0 with them); a long one's grow as its square.
+constexpr int32_t maior_cadeia_com_pares = 6;
+
 std::vector<std::pair<int32_t, int32_t>> pares_fora_das_cadeias(const grafo_bits& g, const conjunto& exigidos,
                                                                  const std::vector<std::pair<int32_t, int32_t>>& pares) {
     // Each inner vertex gets its chain's number (its first vertex found), by a walk along it; a
     // chain's ends are the vertices next to it that are not inner.
-    std::vector<int32_t> de(g.n, -1);
+    std::vector<int32_t> de(g.n, -1), tamanho(g.n, 0);
     std::vector<std::vector<int32_t>> pontas(g.n);
     for (int32_t v = 0; v < g.n; v++) {
         if (de[v] >= 0 || !interna(g, exigidos, v)) continue;
@@ -248,6 +252,7 @@ std::vector<std::pair<int32_t, int32_t>> pares_fora_das_cadeias(const grafo_bits
         while (!pilha.empty()) {
             int32_t x = pilha.back();
             pilha.pop_back();
+            tamanho[v]++;
             para_cada(linha(g, x), g.w, [&](int32_t u) {
                 if (!interna(g, exigidos, u)) pontas[v].push_back(u);
                 else if (de[u] < 0) {
@@ -258,7 +263,7 @@ std::vector<std::pair<int32_t, int32_t>> pares_fora_das_cadeias(const grafo_bits
         }
     }
     auto junto = [&](int32_t dentro, int32_t outro) {
-        if (de[dentro] < 0) return false;
+        if (de[dentro] < 0 || tamanho[de[dentro]] <= maior_cadeia_com_pares) return false;
         const std::vector<int32_t>& p = pontas[de[dentro]];
         return de[outro] == de[dentro] || std::find(p.begin(), p.end(), outro) != p.end();
     };

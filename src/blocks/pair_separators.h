@@ -12,8 +12,8 @@
 // cycle alone has n^2 / 2).
 std::vector<std::pair<int32_t, int32_t>> separadores_de_dois(const grafo_bits& g, size_t maximo);
 
-// Of 'pares', those that do not both lie on one chain of vertices of degree 2 that are not in
-// 'exigidos' (ends included): a long cycle's many pairs say nothing that its chain's rows do not.
+// Of 'pares', those that do not both lie on one long chain of vertices of degree 2 that are not
+// in 'exigidos' (ends included): a long cycle's many pairs say little that its chain's rows do not.
 std::vector<std::pair<int32_t, int32_t>> pares_fora_das_cadeias(const grafo_bits& g, const conjunto& exigidos,
                                                                  const std::vector<std::pair<int32_t, int32_t>>& pares);
 
