@@ -28,6 +28,8 @@ struct linha_com_piso {
 // vertices, and those consecutive (its pieces on the path hang from u or w, and the middle one of
 // three missed in a row would have no dominator). So each window of L >= 4 consecutive vertices
 // holds L - 2 of the part; windows of up to 'maior' vertices.
+// The leaf formulation is exact on a chain alone: long windows add rows more than bound.
+constexpr int32_t maior_janela = 8;
 std::vector<linha_com_piso> janelas_das_cadeias(const grafo_bits& g, const conjunto& exigidos, int32_t maior);
 
 // For each side C of a two-vertex cut {a, b} with at most 'maior' vertices (at most 20): a part

@@ -71,8 +71,6 @@ struct relaxacao {
 constexpr size_t maximo_de_pares = size_t{1} << 18;
 // Each side's least parts are found over its 2^size subsets.
 constexpr int32_t maior_lado = 14;
-// The leaf formulation is exact on a chain alone: its long windows add rows, not bound.
-constexpr int32_t maior_janela = 8;
 
 void acrescentar_extra(relaxacao& r, const std::vector<int32_t>& vertices, int32_t piso) {
     linha_extra l{{}, static_cast<double>(piso)};

@@ -114,7 +114,7 @@ void montar(modelo& md, const bloco& b, const condicoes& pedido) {
     std::vector<double> piso(md.novas.size(), 1.0);
     md.novas.clear();
     if (md.usar.janelas) {
-        for (const linha_com_piso& l : janelas_das_cadeias(g, obrigatorios, g.n)) {
+        for (const linha_com_piso& l : janelas_das_cadeias(g, obrigatorios, maior_janela)) {
             std::vector<double> uns(l.vertices.size(), 1.0);
             matriz.appendRow(static_cast<int>(l.vertices.size()), l.vertices.data(), uns.data());
             piso.push_back(l.piso);
