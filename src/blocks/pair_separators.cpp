@@ -7,6 +7,9 @@
 
 namespace {
 
+// One search over the block per vertex: about 10^8 steps a second.
+constexpr double trabalho_dos_pares = 1e9;
+
 using listas = std::vector<std::vector<int32_t>>;
 
 listas listas_de(const grafo_bits& g) {
@@ -102,8 +105,8 @@ std::vector<std::vector<int32_t>> cadeias(const grafo_bits& g, const conjunto& e
     return lista;
 }
 
-// The vertices reached from v without passing a or b, marked with 'marca'; none when they are
-// more than 'maior'.
+// The vertices reached from v without passing a or b, marked with 'marca' (one per search, so that
+// a search stopped early bounds no other); none, as soon as they are more than 'maior'.
 std::vector<int32_t> lado(const listas& adj, int32_t a, int32_t b, int32_t v, int32_t maior,
                           std::vector<int32_t>& visto, int32_t marca) {
     std::vector<int32_t> fila{v};
@@ -113,8 +116,8 @@ std::vector<int32_t> lado(const listas& adj, int32_t a, int32_t b, int32_t v, in
             if (u != a && u != b && visto[u] != marca) {
                 visto[u] = marca;
                 fila.push_back(u);
+                if (static_cast<int32_t>(fila.size()) > maior) return {};
             }
-    if (static_cast<int32_t>(fila.size()) > maior) return {};
     return fila;
 }
 
@@ -196,17 +199,22 @@ void linhas_do_lado(const std::vector<int32_t>& c, int32_t a, int32_t b, int32_t
 }  // namespace
 
 std::vector<linha_com_piso> lados_dos_cortes(const grafo_bits& g, const conjunto& exigidos,
-                                             const std::vector<std::pair<int32_t, int32_t>>& pares, int32_t maior) {
+                                             const std::vector<std::pair<int32_t, int32_t>>& pares, int32_t maior,
+                                             const parada* parar) {
     std::vector<linha_com_piso> linhas;
     maior = std::min(maior, 20);
     listas adj = listas_de(g);
-    std::vector<int32_t> visto(g.n, -1), indice(g.n, -1);
-    for (int32_t marca = 0; marca < static_cast<int32_t>(pares.size()); marca++) {
-        auto [a, b] = pares[marca];
+    std::vector<int32_t> visto(g.n, -1), no_lado(g.n, -1), indice(g.n, -1);
+    int32_t marca = 0;
+    for (int32_t p = 0; p < static_cast<int32_t>(pares.size()) && !parou(parar); p++) {
+        auto [a, b] = pares[p];
         std::vector<std::vector<int32_t>> lados;
         for (int32_t ponta : {a, b})
-            for (int32_t v : adj[ponta])
-                if (v != a && v != b && visto[v] != marca) lados.push_back(lado(adj, a, b, v, maior, visto, marca));
+            for (int32_t v : adj[ponta]) {
+                if (v == a || v == b || no_lado[v] == p) continue;
+                lados.push_back(lado(adj, a, b, v, maior, visto, marca++));
+                for (int32_t u : lados.back()) no_lado[u] = p;
+            }
         for (std::vector<int32_t>& c : lados) {
             if (c.empty()) continue;
             std::sort(c.begin(), c.end());
@@ -219,12 +227,15 @@ std::vector<linha_com_piso> lados_dos_cortes(const grafo_bits& g, const conjunto
     return linhas;
 }
 
-std::vector<std::pair<int32_t, int32_t>> separadores_de_dois(const grafo_bits& g, size_t maximo) {
+std::vector<std::pair<int32_t, int32_t>> separadores_de_dois(const grafo_bits& g, size_t maximo, const parada* parar) {
     std::vector<std::pair<int32_t, int32_t>> pares;
     if (g.n < 4) return pares;
     listas adj = listas_de(g);
+    double arcos = 0;
+    for (const std::vector<int32_t>& l : adj) arcos += static_cast<double>(l.size());
+    if (static_cast<double>(g.n) * (g.n + arcos) > trabalho_dos_pares) return pares;
     busca_em_profundidade d;
-    for (int32_t a = 0; a < g.n; a++) {
+    for (int32_t a = 0; a < g.n && !parou(parar); a++) {
         cortes_sem(adj, a, a == 0 ? 1 : 0, d);
         for (int32_t b = a + 1; b < g.n; b++)
             if (d.corte[b]) {

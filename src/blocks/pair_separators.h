@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "bitset.h"
+#include "stop_token.h"
 
 // Pairs {a, b}, a < b, whose removal disconnects the block; at most 'maximo' of them (a long
-// cycle alone has n^2 / 2).
-std::vector<std::pair<int32_t, int32_t>> separadores_de_dois(const grafo_bits& g, size_t maximo);
+// cycle alone has n^2 / 2). None on a block where finding them would take n (n + 2m) beyond some
+// seconds' work, and those found so far once 'parar' stops.
+std::vector<std::pair<int32_t, int32_t>> separadores_de_dois(const grafo_bits& g, size_t maximo,
+                                                             const parada* parar = nullptr);
 
 // Of 'pares', those that do not both lie on one long chain of vertices of degree 2 that are not
 // in 'exigidos' (ends included): a long cycle's many pairs say little that its chain's rows do not.
@@ -39,4 +42,5 @@ std::vector<linha_com_piso> janelas_das_cadeias(const grafo_bits& g, const conju
 // x(C) >= f, and x(C) + x(a) + x(b) >= g or x(C) + x(a) >= g where the cut's own row and the
 // first do not imply them.
 std::vector<linha_com_piso> lados_dos_cortes(const grafo_bits& g, const conjunto& exigidos,
-                                             const std::vector<std::pair<int32_t, int32_t>>& pares, int32_t maior);
+                                             const std::vector<std::pair<int32_t, int32_t>>& pares, int32_t maior,
+                                             const parada* parar = nullptr);

@@ -82,20 +82,20 @@ void acrescentar_extra(relaxacao& r, const std::vector<int32_t>& vertices, int32
 }
 
 // Rows that the leaf formulation misses where the block is sparse.
-void acrescentar_extras(relaxacao& r, const bloco& b, const regras& usar) {
+void acrescentar_extras(relaxacao& r, const bloco& b, const regras& usar, const parada* parar) {
     if (!com_bits(b)) return;
     std::vector<std::pair<int32_t, int32_t>> pares;
     if (usar.cortes_de_dois || usar.lados)
-        pares = pares_fora_das_cadeias(b.grafo, b.cortes, separadores_de_dois(b.grafo, maximo_de_pares));
+        pares = pares_fora_das_cadeias(b.grafo, b.cortes, separadores_de_dois(b.grafo, maximo_de_pares, parar));
     if (usar.cortes_de_dois)
         for (auto [x, y] : pares) acrescentar_extra(r, {x, y}, 1);
     if (usar.lados)
-        for (const linha_com_piso& l : lados_dos_cortes(b.grafo, b.cortes, pares, maior_lado)) acrescentar_extra(r, l.vertices, l.piso);
+        for (const linha_com_piso& l : lados_dos_cortes(b.grafo, b.cortes, pares, maior_lado, parar)) acrescentar_extra(r, l.vertices, l.piso);
     if (usar.janelas)
         for (const linha_com_piso& l : janelas_das_cadeias(b.grafo, b.cortes, maior_janela)) acrescentar_extra(r, l.vertices, l.piso);
 }
 
-relaxacao montar(const bloco& b, const regras& usar) {
+relaxacao montar(const bloco& b, const regras& usar, const parada* parar) {
     relaxacao r;
     r.m = b.listas.n;
     r.corte.assign(r.m, 0);
@@ -128,7 +128,7 @@ relaxacao montar(const bloco& b, const regras& usar) {
     r.mu.assign(r.m, 0);
     r.nu.assign(r.arestas.size(), 0);
     r.pi.assign(r.pares.size(), 0);
-    acrescentar_extras(r, b, usar);
+    acrescentar_extras(r, b, usar, parar);
     r.rho.assign(r.extras.size(), 0);
     return r;
 }
@@ -250,7 +250,7 @@ void mover(relaxacao& r, const avaliacao& a, double alvo, double valor, double e
 
 int32_t limite_por_arvores(const bloco& b, faixa_conhecida conhecida, const parada* parar, const regras& usar) {
     int32_t teto = conhecida.teto;
-    relaxacao r = montar(b, usar);
+    relaxacao r = montar(b, usar, parar);
     if (r.m < 3) return r.cortes;
     size_t e = r.arestas.size();
     avaliacao a;

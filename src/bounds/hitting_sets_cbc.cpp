@@ -435,7 +435,7 @@ resultado_dos_cortes rodadas(const bloco& b, const condicoes& pedido, int32_t te
     resultado_dos_cortes r;
     modelo md{g, conjunto(g.w, 0), {}, {}, {}, false, 0, usar, {}};
     for (int32_t v = 0; v < g.n; v++) por(md.livres.data(), v);
-    if (usar.cortes_de_dois) md.pares = separadores_de_dois(g, maximo_de_pares);
+    if (usar.cortes_de_dois) md.pares = separadores_de_dois(g, maximo_de_pares, parar);
     montar(md, b, pedido);
     md.cortes = 0;
     parada_do_clp vigia(parar);
