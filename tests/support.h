@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -55,6 +57,90 @@ inline grafo_bits esparso(int32_t n, int32_t extras, std::mt19937_64& gerador) {
         if (a != b) lista.push_back({a, b});
     }
     return montar_grafo(n, lista);
+}
+
+// Graphs made mostly of chains of vertices of degree 2, as power grids are: paths between a few
+// vertices of higher degree, some with pendant vertices that make cut vertices of the chains.
+inline std::vector<std::pair<std::string, grafo_bits>> grafos_com_cadeias() {
+    struct construcao {
+        int32_t n = 0;
+        arestas lista;
+        // A path of k new inner vertices from a to b; its inner vertices in order.
+        std::vector<int32_t> caminho(int32_t a, int32_t b, int32_t k) {
+            std::vector<int32_t> dentro;
+            int32_t antes = a;
+            for (int32_t i = 0; i < k; i++) {
+                dentro.push_back(n);
+                lista.push_back({antes, n});
+                antes = n++;
+            }
+            lista.push_back({antes, b});
+            return dentro;
+        }
+        int32_t pendente(int32_t v) {
+            lista.push_back({v, n});
+            return n++;
+        }
+    };
+    std::vector<std::pair<std::string, grafo_bits>> casos;
+    auto teta = [&](std::vector<int32_t> comprimentos, bool com_pendentes) {
+        construcao c;
+        c.n = 2;
+        std::string nome = "theta";
+        for (int32_t k : comprimentos) {
+            std::vector<int32_t> dentro = c.caminho(0, 1, k);
+            if (com_pendentes && k >= 3) c.pendente(dentro[k / 2]);
+            nome += ' ';
+            nome += std::to_string(k);
+        }
+        if (com_pendentes) nome += " with pendants";
+        casos.push_back({nome, montar_grafo(c.n, c.lista)});
+    };
+    teta({1, 2, 3}, false);
+    teta({2, 5, 7}, false);
+    teta({4, 4, 9, 1}, false);
+    teta({3, 6, 8}, true);
+    teta({5, 5, 10, 2}, true);
+    // Grids whose edges are chains of k inner vertices.
+    for (auto [linhas, colunas, k] : {std::tuple{2, 3, 1}, {3, 3, 1}, {2, 3, 2}, {2, 4, 3}}) {
+        construcao c;
+        c.n = linhas * colunas;
+        for (auto [a, b] : arestas_da_grade(linhas, colunas)) c.caminho(a, b, k);
+        casos.push_back({"grid " + std::to_string(linhas) + "x" + std::to_string(colunas) + " subdivided " +
+                             std::to_string(k),
+                         montar_grafo(c.n, c.lista)});
+    }
+    // Cycles with pendant vertices: chains between cut vertices, or from one back to itself.
+    for (std::vector<int32_t> pendentes : {std::vector<int32_t>{0}, {0, 4}, {0, 1, 6}}) {
+        construcao c;
+        c.n = 11;
+        for (int32_t v = 0; v < 11; v++) c.lista.push_back({v, (v + 1) % 11});
+        std::string nome = "cycle of 11 with pendants at";
+        for (int32_t v : pendentes) {
+            c.pendente(v);
+            nome += ' ';
+            nome += std::to_string(v);
+        }
+        casos.push_back({nome, montar_grafo(c.n, c.lista)});
+    }
+    // A ladder whose rails are chains: each rung's two ends cut the graph.
+    {
+        construcao c;
+        c.n = 2;
+        int32_t a = 0, b = 1;
+        c.lista.push_back({a, b});
+        for (int32_t k : {2, 4, 3, 6}) {
+            int32_t proximo_a = c.n++, proximo_b = c.n++;
+            c.caminho(a, proximo_a, k);
+            c.caminho(b, proximo_b, k + 1);
+            c.lista.push_back({proximo_a, proximo_b});
+            a = proximo_a;
+            b = proximo_b;
+        }
+        c.pendente(a);
+        casos.push_back({"ladder of chains with a pendant", montar_grafo(c.n, c.lista)});
+    }
+    return casos;
 }
 
 inline std::vector<int32_t> membros_de(const std::vector<int32_t>& resultado) {

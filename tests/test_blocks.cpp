@@ -13,6 +13,7 @@
 #include "decomposition.h"
 #include "decomposition_search.h"
 #include "hitting_sets.h"
+#include "pair_separators.h"
 #include "support.h"
 
 namespace {
@@ -187,6 +188,102 @@ TEST(Blocos, CortesEBuscaDaoOMesmoTamanho) {
                 ASSERT_NO_FATAL_FAILURE(comparar_cortes(b, pedido, origem.str()));
             }
     }
+}
+
+// On chains the hitting sets start with rows of windows and two-vertex cuts: still the same sizes.
+TEST(Blocos, CortesEBuscaDaoOMesmoTamanhoEmCadeias) {
+    ASSERT_TRUE(cortes_disponiveis());
+    std::mt19937_64 gerador(20261220);
+    for (const auto& [nome, grafo] : grafos_com_cadeias()) {
+        std::vector<bloco> blocos;
+        std::vector<char> corte;
+        separar_blocos(grafo, blocos, corte);
+        for (const bloco& b : blocos)
+            for (int32_t vez = 0; vez < 3; vez++) {
+                condicoes pedido = vez == 0 ? condicoes{conjunto(b.grafo.w, 0), conjunto(b.grafo.w, 0)}
+                                            : sortear_pedido(b, gerador);
+                ASSERT_NO_FATAL_FAILURE(comparar_cortes(b, pedido, nome + ", try " + std::to_string(vez)));
+            }
+    }
+}
+
+// Exactly the pairs whose removal disconnects the block, against removing each pair in turn.
+TEST(Blocos, SeparadoresDeDoisSaoOsParesQueDesconectam) {
+    std::mt19937_64 gerador(20261220);
+    std::vector<std::pair<std::string, grafo_bits>> casos = grafos_com_cadeias();
+    for (int32_t rodada = 0; rodada < 60; rodada++)
+        casos.push_back({"random " + std::to_string(rodada), esparso(5 + rodada % 20, 3 + rodada % 11, gerador)});
+    for (const auto& [nome, grafo] : casos) {
+        std::vector<bloco> blocos;
+        std::vector<char> corte;
+        separar_blocos(grafo, blocos, corte);
+        for (const bloco& b : blocos) {
+            const grafo_bits& g = b.grafo;
+            std::vector<std::pair<int32_t, int32_t>> esperados;
+            for (int32_t a = 0; a < g.n; a++)
+                for (int32_t c = a + 1; c < g.n; c++) {
+                    grafo_bits sem = g;
+                    for (int32_t v = 0; v < g.n; v++) {
+                        uint64_t* r = sem.bits.data() + static_cast<size_t>(v) * g.w;
+                        r[a >> 6] &= ~(UINT64_C(1) << (a & 63));
+                        r[c >> 6] &= ~(UINT64_C(1) << (c & 63));
+                    }
+                    std::vector<int32_t> resto;
+                    for (int32_t v = 0; v < g.n; v++)
+                        if (v != a && v != c) resto.push_back(v);
+                    bool domina, conexo;
+                    verificar_conjunto(sem, resto, domina, conexo);
+                    if (!resto.empty() && !conexo) esperados.push_back({a, c});
+                }
+            EXPECT_EQ(separadores_de_dois(g, SIZE_MAX), esperados) << nome << ", block of " << g.n;
+            if (esperados.size() > 1) {
+                EXPECT_EQ(separadores_de_dois(g, 1).size(), 1u) << nome;
+            }
+        }
+    }
+}
+
+// Every part of a small block, all of them tried, meets each row of the chains' windows and of
+// the sides of two-vertex cuts.
+TEST(Blocos, JanelasELadosValemParaTodaParte) {
+    std::mt19937_64 gerador(20261221);
+    std::vector<std::pair<std::string, grafo_bits>> casos;
+    for (auto& caso : grafos_com_cadeias())
+        if (caso.second.n <= 22) casos.push_back(std::move(caso));
+    for (int32_t rodada = 0; rodada < 80; rodada++)
+        casos.push_back({"random " + std::to_string(rodada), esparso(6 + rodada % 12, 2 + rodada % 9, gerador)});
+    int64_t linhas_vistas = 0;
+    for (const auto& [nome, grafo] : casos) {
+        std::vector<bloco> blocos;
+        std::vector<char> corte;
+        separar_blocos(grafo, blocos, corte);
+        for (const bloco& b : blocos) {
+            const grafo_bits& g = b.grafo;
+            if (g.n > 16) continue;
+            std::vector<linha_com_piso> linhas = janelas_das_cadeias(g, b.cortes, g.n);
+            for (linha_com_piso& l : lados_dos_cortes(g, b.cortes, separadores_de_dois(g, SIZE_MAX), 16))
+                linhas.push_back(std::move(l));
+            linhas_vistas += static_cast<int64_t>(linhas.size());
+            for (uint32_t s = 0; s < (uint32_t{1} << g.n); s++) {
+                std::vector<int32_t> membros;
+                bool com_cortes = true;
+                for (int32_t v = 0; v < g.n; v++) {
+                    if ((s >> v) & 1) membros.push_back(v);
+                    else com_cortes &= !tem(b.cortes.data(), v);
+                }
+                bool domina, conexo;
+                if (!com_cortes || membros.empty()) continue;
+                verificar_conjunto(g, membros, domina, conexo);
+                if (!domina || !conexo) continue;
+                for (const linha_com_piso& l : linhas) {
+                    int32_t dentro = 0;
+                    for (int32_t v : l.vertices) dentro += (s >> v) & 1;
+                    ASSERT_GE(dentro, l.piso) << nome << ", block of " << g.n << ", part " << s;
+                }
+            }
+        }
+    }
+    EXPECT_GT(linhas_vistas, 200);
 }
 
 // Blocks whose smallest dominating sets are far apart (a long cycle, grids): the branch and cut

@@ -2,10 +2,13 @@
 // proves smallest taken as a block's answer without changing the report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
 #include "block_search.h"
+#include "formats.h"
+#include "graph_read.h"
 #include "blocks.h"
 #include "partial_answer.h"
 #include "run_control.h"
@@ -57,6 +60,46 @@ TEST(LimitePorArvores, NuncaPassaDoTamanhoExatoDaParte) {
     }
     // Trees and cycles make up many of these blocks: the bound must prove a good share of them.
     EXPECT_GT(provados, 300);
+}
+
+// The rows of two-vertex cuts and of chains' windows, valid for every part, never lift the bound
+// past the exact size.
+TEST(LimitePorArvores, CortesDeDoisEJanelasNuncaPassamDoExato) {
+    regras sem;
+    sem.cortes_de_dois = sem.janelas = sem.lados = false;
+    for (const auto& [nome, grafo] : grafos_com_cadeias()) {
+        std::vector<bloco> blocos;
+        std::vector<char> corte;
+        separar_blocos(grafo, blocos, corte);
+        for (const bloco& b : blocos) {
+            int32_t k = exato(b);
+            int32_t com = limite_por_arvores(b, {0, b.grafo.n}, nullptr);
+            ASSERT_LE(com, k) << nome << ", block of " << b.grafo.n;
+            ASSERT_GE(com, limite_por_arvores(b, {0, b.grafo.n}, nullptr, sem)) << nome;
+        }
+    }
+}
+
+// Where the bound is loose, on a power grid's block of 1720 vertices (the small graphs above
+// are all exact without the rows), the rows lift it.
+TEST(LimitePorArvores, CortesDeDoisEJanelasSobemNumaRedeEletrica) {
+    std::string caminho = std::string(GRAFOS_DE_REFERENCIA) + "/large/case2383wp.edges";
+    grafo_lido lido;
+    std::string erro;
+    bool sobra;
+    ASSERT_TRUE(ler_grafo_no_formato(caminho.c_str(), formato_pela_extensao(caminho.c_str()), lido, erro, sobra))
+        << erro;
+    grafo_bits grafo;
+    grafo_bits_do_lido(lido, grafo);
+    std::vector<bloco> blocos;
+    std::vector<char> corte;
+    separar_blocos(grafo, blocos, corte);
+    const bloco& maior = *std::max_element(blocos.begin(), blocos.end(),
+                                           [](const bloco& a, const bloco& b) { return a.grafo.n < b.grafo.n; });
+    regras sem;
+    sem.cortes_de_dois = sem.janelas = sem.lados = false;
+    EXPECT_GT(limite_por_arvores(maior, {0, maior.grafo.n}, nullptr),
+              limite_por_arvores(maior, {0, maior.grafo.n}, nullptr, sem));
 }
 
 TEST(LimitePorArvores, ExatoEmCiclosEAteOTetoDado) {

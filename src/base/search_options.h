@@ -33,7 +33,10 @@ constexpr int32_t ultimos_membros_possiveis = 4;
     X(passes, "the limited-discrepancy passes before the complete one")                           \
     X(decomposicao, "narrow blocks solved over their tree decomposition")                         \
     X(sacos_ligados, "of equally narrow decompositions, the one of most edges inside its bags")  \
-    X(limites_inteiros, "blocks bounded and solved by implicit hitting sets (CBC) where the search is slow")
+    X(limites_inteiros, "blocks bounded and solved by implicit hitting sets (CBC) where the search is slow") \
+    X(cortes_de_dois, "rows for the two-vertex cuts, met before any maximum flow in the hitting sets")   \
+    X(janelas, "rows for windows of chains of vertices of degree 2")                \
+    X(lados, "spanning-tree bound rows for the small sides of two-vertex cuts, from their least parts")
 
 // The search's tuning limits: X(name, type, default, least, most, what it trades).
 #define DOMINANTE_LIMITES(X)                                                                       \

@@ -13,6 +13,8 @@
 // vertices of degree 2 it is exact, which is where the coverage bound loses most.
 #include "tree_bound.h"
 
+#include "pair_separators.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -47,17 +49,53 @@ struct par {
     int32_t v, e1, e2;
 };
 
+// At least 'piso' of 'vertices' (none a cut vertex) are inner: a two-vertex cut's row, or a chain's
+// window, less the cut vertices in it.
+struct linha_extra {
+    std::vector<int32_t> vertices;
+    double piso;
+};
+
 struct relaxacao {
     int32_t m = 0, cortes = 0;
     std::vector<aresta> arestas;
     std::vector<par> pares;
+    std::vector<linha_extra> extras;
     std::vector<char> corte, vigiado;  // vigiado: a vertex that no cut vertex dominates
     std::vector<int32_t> grau;
     std::vector<std::vector<int32_t>> vizinhos;
-    std::vector<double> lambda, mu, nu, pi;  // per vertex, per vertex, per edge, per pair
+    std::vector<double> lambda, mu, nu, pi, rho;  // per vertex, per vertex, per edge, per pair, per extra row
 };
 
-relaxacao montar(const bloco& b) {
+// A long cycle's n^2 / 2 two-vertex cuts would outgrow the relaxation.
+constexpr size_t maximo_de_pares = size_t{1} << 18;
+// Each side's least parts are found over its 2^size subsets.
+constexpr int32_t maior_lado = 14;
+
+void acrescentar_extra(relaxacao& r, const std::vector<int32_t>& vertices, int32_t piso) {
+    linha_extra l{{}, static_cast<double>(piso)};
+    for (int32_t v : vertices) {
+        if (r.corte[v]) l.piso -= 1;
+        else l.vertices.push_back(v);
+    }
+    if (l.piso > 0) r.extras.push_back(std::move(l));
+}
+
+// Rows that the leaf formulation misses where the block is sparse.
+void acrescentar_extras(relaxacao& r, const bloco& b, const regras& usar, const parada* parar) {
+    if (!com_bits(b)) return;
+    std::vector<std::pair<int32_t, int32_t>> pares;
+    if (usar.cortes_de_dois || usar.lados)
+        pares = pares_fora_das_cadeias(b.grafo, b.cortes, separadores_de_dois(b.grafo, maximo_de_pares, parar));
+    if (usar.cortes_de_dois)
+        for (auto [x, y] : pares) acrescentar_extra(r, {x, y}, 1);
+    if (usar.lados)
+        for (const linha_com_piso& l : lados_dos_cortes(b.grafo, b.cortes, pares, maior_lado, parar)) acrescentar_extra(r, l.vertices, l.piso);
+    if (usar.janelas)
+        for (const linha_com_piso& l : janelas_das_cadeias(b.grafo, b.cortes, maior_janela)) acrescentar_extra(r, l.vertices, l.piso);
+}
+
+relaxacao montar(const bloco& b, const regras& usar, const parada* parar) {
     relaxacao r;
     r.m = b.listas.n;
     r.corte.assign(r.m, 0);
@@ -90,6 +128,8 @@ relaxacao montar(const bloco& b) {
     r.mu.assign(r.m, 0);
     r.nu.assign(r.arestas.size(), 0);
     r.pi.assign(r.pares.size(), 0);
+    acrescentar_extras(r, b, usar, parar);
+    r.rho.assign(r.extras.size(), 0);
     return r;
 }
 
@@ -148,6 +188,10 @@ double avaliar(const relaxacao& r, avaliacao& a) {
         a.custo[r.pares[j].v] -= r.pi[j];
         valor -= r.pi[j];
     }
+    for (size_t j = 0; j < r.extras.size(); j++) {
+        for (int32_t v : r.extras[j].vertices) a.custo[v] -= r.rho[j];
+        valor += r.rho[j] * r.extras[j].piso;
+    }
     for (int32_t v = 0; v < r.m; v++) {
         a.interno[v] = r.corte[v] || a.custo[v] < 0;
         if (!r.corte[v] && a.custo[v] < 0) valor += a.custo[v];
@@ -170,13 +214,19 @@ double avaliar(const relaxacao& r, avaliacao& a) {
         const par& x = r.pares[j];
         a.passo[pares + j] = a.na_arvore[x.e1] + a.na_arvore[x.e2] - 1 - a.interno[x.v];
     }
+    size_t extras = pares + r.pares.size();
+    for (size_t j = 0; j < r.extras.size(); j++) {
+        double falta = r.extras[j].piso;
+        for (int32_t v : r.extras[j].vertices) falta -= a.interno[v];
+        a.passo[extras + j] = falta;
+    }
     return valor;
 }
 
 // Multipliers stay at zero or above; a row whose multiplier is zero and whose step points down
 // stays out of the step's length.
 void mover(relaxacao& r, const avaliacao& a, double alvo, double valor, double escala) {
-    std::vector<double>* grupos[] = {&r.lambda, &r.mu, &r.nu, &r.pi};
+    std::vector<double>* grupos[] = {&r.lambda, &r.mu, &r.nu, &r.pi, &r.rho};
     auto ativo = [](double x, double g) { return x > 0 || g > 0; };
     double norma = 0;
     size_t inicio = 0;
@@ -198,9 +248,9 @@ void mover(relaxacao& r, const avaliacao& a, double alvo, double valor, double e
 
 }  // namespace
 
-int32_t limite_por_arvores(const bloco& b, faixa_conhecida conhecida, const parada* parar) {
+int32_t limite_por_arvores(const bloco& b, faixa_conhecida conhecida, const parada* parar, const regras& usar) {
     int32_t teto = conhecida.teto;
-    relaxacao r = montar(b);
+    relaxacao r = montar(b, usar, parar);
     if (r.m < 3) return r.cortes;
     size_t e = r.arestas.size();
     avaliacao a;
@@ -211,9 +261,9 @@ int32_t limite_por_arvores(const bloco& b, faixa_conhecida conhecida, const para
     a.interno.resize(r.m);
     a.peso.resize(e);
     a.custo.resize(r.m);
-    a.passo.resize(2 * r.m + e + r.pares.size());
+    a.passo.resize(2 * r.m + e + r.pares.size() + r.extras.size());
     double por_passo = static_cast<double>(e) * std::log2(static_cast<double>(e) + 2) +
-                       static_cast<double>(r.m + r.pares.size());
+                       static_cast<double>(r.m + r.pares.size() + r.extras.size());
     int32_t passos = static_cast<int32_t>(std::min<double>(passos_maximos, trabalho_maximo / por_passo));
     // The rounding margin keeps a value a hair below an integer, from the sums of doubles, from
     // being rounded up past what it proves.

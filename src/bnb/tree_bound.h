@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "blocks.h"
+#include "search_options.h"
 #include "stop_token.h"
 
 
@@ -18,4 +19,6 @@ struct faixa_conhecida {
 // to stop, the bound reached so far. The work is bounded; it
 // ends once the bound reaches the known part's size, or when its first steps leave it so far below
 // the bound proven otherwise that it will not pass it.
-int32_t limite_por_arvores(const bloco& b, faixa_conhecida conhecida, const parada* parar);
+// Two-vertex cuts, chains' windows and the sides of the cuts join the relaxation's rows with
+// cortes_de_dois, janelas and lados.
+int32_t limite_por_arvores(const bloco& b, faixa_conhecida conhecida, const parada* parar, const regras& usar = {});

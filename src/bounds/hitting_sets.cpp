@@ -11,7 +11,7 @@
 namespace {
 
 using funcao_dos_cortes = void (*)(const bloco*, const condicoes*, int32_t, const parada*, estatisticas*,
-                                   const std::function<void(int32_t)>*, resultado_dos_cortes*);
+                                   const std::function<void(int32_t)>*, const regras*, resultado_dos_cortes*);
 
 // The module where the build put it, beside the program, then where it is installed beside it.
 std::string pasta_do_programa() {
@@ -42,8 +42,9 @@ funcao_dos_cortes funcao_carregada() {
 bool cortes_disponiveis() { return funcao_carregada() != nullptr; }
 
 resultado_dos_cortes provar_por_cortes(const bloco& b, const condicoes& pedido, int32_t teto, const parada* parar,
-                                       estatisticas& contagem, const std::function<void(int32_t)>& anunciar) {
+                                       estatisticas& contagem, const std::function<void(int32_t)>& anunciar,
+                                       const regras& usar) {
     resultado_dos_cortes r;
-    if (funcao_dos_cortes f = funcao_carregada()) f(&b, &pedido, teto, parar, &contagem, &anunciar, &r);
+    if (funcao_dos_cortes f = funcao_carregada()) f(&b, &pedido, teto, parar, &contagem, &anunciar, &usar, &r);
     return r;
 }

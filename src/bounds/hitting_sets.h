@@ -27,4 +27,5 @@ bool cortes_disponiveis();
 // vertices, as the branch and bound's does.
 resultado_dos_cortes provar_por_cortes(const bloco& b, const condicoes& pedido, int32_t teto, const parada* parar,
                                        estatisticas& contagem,
-                                       const std::function<void(int32_t)>& anunciar = nullptr);
+                                       const std::function<void(int32_t)>& anunciar = nullptr,
+                                       const regras& usar = {});

@@ -7,6 +7,7 @@
 #include "hitting_sets.h"
 
 #include "light_separators.h"
+#include "pair_separators.h"
 
 #include <CbcEventHandler.hpp>
 #include <CglCutGenerator.hpp>
@@ -33,6 +34,8 @@ namespace {
 
 // Sources of the maximum flows that look for the relaxation's lightest cuts.
 constexpr int32_t fontes_dos_cortes = 4;
+// A long cycle's n^2 / 2 two-vertex cuts would outgrow the model they are checked for.
+constexpr size_t maximo_de_pares = size_t{1} << 20;
 
 // Stops Clp's simplex at its next iteration once the question stops, since a relaxation of a large
 // block may take seconds; whatever it then answers is not used.
@@ -55,6 +58,8 @@ struct modelo {
     OsiClpSolverInterface base;
     bool impossivel = false;             // some row has no free vertex: no part at all
     uint64_t cortes = 0;                 // rows added for the cuts
+    regras usar;
+    std::vector<std::pair<int32_t, int32_t>> pares;  // the block's two-vertex cuts, with cortes_de_dois
 };
 
 void acrescentar(modelo& md, const uint64_t* s) {
@@ -106,8 +111,16 @@ void montar(modelo& md, const bloco& b, const condicoes& pedido) {
         std::vector<double> uns(l.size(), 1.0);
         matriz.appendRow(static_cast<int>(l.size()), l.data(), uns.data());
     }
-    std::vector<double> piso(md.novas.size(), 1.0), teto(md.novas.size(), md.base.getInfinity());
+    std::vector<double> piso(md.novas.size(), 1.0);
     md.novas.clear();
+    if (md.usar.janelas) {
+        for (const linha_com_piso& l : janelas_das_cadeias(g, obrigatorios, maior_janela)) {
+            std::vector<double> uns(l.vertices.size(), 1.0);
+            matriz.appendRow(static_cast<int>(l.vertices.size()), l.vertices.data(), uns.data());
+            piso.push_back(l.piso);
+        }
+    }
+    std::vector<double> teto(piso.size(), md.base.getInfinity());
     md.base.messageHandler()->setLogLevel(0);
     md.base.loadProblem(matriz, menor.data(), maior.data(), custo.data(), piso.data(), teto.data());
     for (int32_t v = 0; v < g.n; v++) md.base.setInteger(v);
@@ -195,6 +208,19 @@ void cortar(modelo& md, const conjunto& p, const std::vector<conjunto>& lista) {
     for (const conjunto& s : separadores(md.g, p, lista)) acrescentar(md, s.data());
 }
 
+// The two-vertex cuts that x meets by less than 1.
+std::vector<conjunto> pares_pouco_cobertos(const modelo& md, const double* x) {
+    std::vector<conjunto> saida;
+    auto valor = [&](int32_t v) { return tem(md.livres.data(), v) ? x[v] : 0.0; };
+    for (auto [a, b] : md.pares)
+        if (valor(a) + valor(b) < 1 - 1e-6) {
+            saida.emplace_back(md.g.w, 0);
+            por(saida.back().data(), a);
+            por(saida.back().data(), b);
+        }
+    return saida;
+}
+
 // The separators that the relaxation's vertices above a threshold leave unmet, in rounds of the
 // relaxation alone (Clp) until it meets them all; they strengthen the bound of the branch and cut.
 void fortalecer(modelo& md, const parada* parar) {
@@ -209,9 +235,12 @@ void fortalecer(modelo& md, const parada* parar) {
         antes_do_corte = md.base.getObjValue();
         const double* x = md.base.getColSolution();
         size_t antes = md.linhas.size();
+        for (const conjunto& s : pares_pouco_cobertos(md, x)) acrescentar(md, s.data());
         for (double limiar : {1e-6, 0.5})
             for (const conjunto& s : separadores_pouco_cobertos(md, x, limiar)) acrescentar(md, s.data());
-        for (const conjunto& s : separadores_leves(g, x, fontes_dos_cortes, parar)) acrescentar(md, s.data());
+        // The flows cost most of a round on a large block: only once the cheap rows are all met.
+        if (md.pares.empty() || md.linhas.size() == antes)
+            for (const conjunto& s : separadores_leves(g, x, fontes_dos_cortes, parar)) acrescentar(md, s.data());
         if (md.linhas.size() == antes) return;
     }
 }
@@ -235,6 +264,9 @@ public:
             separar_suporte(x, limiar, inteiro, cs);
             if (inteiro) return;
         }
+        int antes = cs.sizeRowCuts();
+        for (const conjunto& s : pares_pouco_cobertos(*md, x)) linha(s, cs);
+        if (!md->pares.empty() && cs.sizeRowCuts() > antes) return;
         if (!parou(alvo))
             for (const conjunto& s : separadores_leves(md->g, x, fontes_dos_cortes, alvo)) linha(s, cs);
     }
@@ -397,11 +429,13 @@ bool ramificar(modelo& md, int32_t teto, const parada* parar, const std::functio
 namespace {
 
 resultado_dos_cortes rodadas(const bloco& b, const condicoes& pedido, int32_t teto, const parada* parar,
-                             estatisticas& contagem, const std::function<void(int32_t)>& anunciar) {
+                             estatisticas& contagem, const std::function<void(int32_t)>& anunciar,
+                             const regras& usar) {
     const grafo_bits& g = b.grafo;
     resultado_dos_cortes r;
-    modelo md{g, conjunto(g.w, 0), {}, {}, {}, false, 0};
+    modelo md{g, conjunto(g.w, 0), {}, {}, {}, false, 0, usar, {}};
     for (int32_t v = 0; v < g.n; v++) por(md.livres.data(), v);
+    if (usar.cortes_de_dois) md.pares = separadores_de_dois(g, maximo_de_pares, parar);
     montar(md, b, pedido);
     md.cortes = 0;
     parada_do_clp vigia(parar);
@@ -437,6 +471,6 @@ resultado_dos_cortes rodadas(const bloco& b, const condicoes& pedido, int32_t te
 
 extern "C" void dominante_provar_por_cortes(const bloco* b, const condicoes* pedido, int32_t teto, const parada* parar,
                                             estatisticas* contagem, const std::function<void(int32_t)>* anunciar,
-                                            resultado_dos_cortes* r) {
-    *r = rodadas(*b, *pedido, teto, parar, *contagem, *anunciar);
+                                            const regras* usar, resultado_dos_cortes* r) {
+    *r = rodadas(*b, *pedido, teto, parar, *contagem, *anunciar, *usar);
 }

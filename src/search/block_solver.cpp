@@ -83,7 +83,7 @@ resposta correr(solucionador_de_bloco& s, const bloco& b, const pergunta& q, con
     }
     if (r.fim == desfecho::desistiu && cortes && com_cortes(opcoes)) {
         r = buscar(b, q, opcoes, opcoes.ajuste.nos_antes_dos_cortes, contagem, conhecida);
-        if (r.fim == desfecho::desistiu && por_cortes(b, q, contagem, opcoes.parar, r))
+        if (r.fim == desfecho::desistiu && por_cortes(b, q, opcoes, contagem, opcoes.parar, r))
             return com_escolha(s, escolha::por_busca, std::move(r));
     }
     if (r.fim == desfecho::desistiu) r = buscar(b, q, opcoes, UINT64_MAX, contagem, conhecida, trabalho);
@@ -164,7 +164,7 @@ resposta resolver_bloco(solucionador_de_bloco& s, const bloco& b, const pergunta
     }
     if (com_cortes(opcoes)) {
         resposta r = resolver_por_busca(b, q, opcoes, opcoes.ajuste.nos_antes_dos_cortes, contagem, nullptr, parar);
-        if (r.fim != desfecho::desistiu || por_cortes(b, q, contagem, parar, r)) return r;
+        if (r.fim != desfecho::desistiu || por_cortes(b, q, opcoes, contagem, parar, r)) return r;
     }
     return sem_limite(b, q, opcoes, contagem, trabalho, parar);
 }

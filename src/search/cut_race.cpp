@@ -10,8 +10,9 @@
 #include "memory_quota.h"
 #include "stack_room.h"
 
-bool por_cortes(const bloco& b, const pergunta& q, estatisticas& contagem, const parada* parar, resposta& r) {
-    resultado_dos_cortes c = provar_por_cortes(b, q.pedido, q.teto, parar, contagem);
+bool por_cortes(const bloco& b, const pergunta& q, const opcoes_busca& opcoes, estatisticas& contagem,
+                const parada* parar, resposta& r) {
+    resultado_dos_cortes c = provar_por_cortes(b, q.pedido, q.teto, parar, contagem, nullptr, opcoes.usar);
     if (!c.exato && c.limite <= q.teto) return false;
     contagem.provadas_por_cortes++;
     r.fim = c.exato ? desfecho::achou : desfecho::nenhuma;
@@ -51,7 +52,7 @@ resposta correr_com_cortes(const bloco& b, const pergunta& q, const opcoes_busca
     tarefa_ao_lado cortes;
     cortes.corpo = [&] {
         try {
-            resolveram = por_cortes(b, q, dos_cortes, &fim_dos_cortes, pelos_cortes);
+            resolveram = por_cortes(b, q, opcoes, dos_cortes, &fim_dos_cortes, pelos_cortes);
             if (resolveram) ::parar(fim_da_busca, por_desistencia);
         } catch (...) {
             // Without CBC's answer the branch and bound still gives one.

@@ -6,7 +6,8 @@
 #include "worker_pool.h"
 
 // The question answered by the hitting sets, when they settle it before 'parar' stops them.
-bool por_cortes(const bloco& b, const pergunta& q, estatisticas& contagem, const parada* parar, resposta& r);
+bool por_cortes(const bloco& b, const pergunta& q, const opcoes_busca& opcoes, estatisticas& contagem,
+                const parada* parar, resposta& r);
 
 // The branch and bound with no allowance ('parar' its question's token, as for resolver_por_busca),
 // raced by the branch and cut on a thread of its own once a short one has not settled the

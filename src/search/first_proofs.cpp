@@ -70,7 +70,7 @@ void calcular_arvores(busca& s, int32_t b, int32_t teto) {
     if (s.arvores[b].exchange(true)) return;
     int32_t provado = limite_de(s, b);
     if (provado >= teto) return;
-    anunciar_limite(s, b, limite_por_arvores(s.blocos[b], {provado, teto}, &s.provas_feitas));
+    anunciar_limite(s, b, limite_por_arvores(s.blocos[b], {provado, teto}, &s.provas_feitas, s.opcoes.usar));
 }
 
 // With a deadline, the spanning-tree bounds of the large blocks, largest first, on a thread of
@@ -95,7 +95,7 @@ void limitar_os_maiores(busca& s, const std::vector<int32_t>& tetos, estatistica
         if (parou(&s.provas_feitas)) break;
         if (limite_de(s, b) >= tetos[b]) continue;
         provar_por_cortes(s.blocos[b], s.pedidos[b], tetos[b] - 1, &s.provas_feitas, contagem,
-                          [&s, b](int32_t limite) { anunciar_limite(s, b, limite); });
+                          [&s, b](int32_t limite) { anunciar_limite(s, b, limite); }, s.opcoes.usar);
     }
 }
 
