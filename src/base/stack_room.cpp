@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <atomic>
 #include <cstddef>
 
@@ -38,6 +39,16 @@ bool espaco_limitado(rlim_t& limite) {
     } else {
         reservado_ate.store(reinterpret_cast<uintptr_t>(&bloco[0]), std::memory_order_relaxed);
     }
+}
+
+// The address space the process has taken, in bytes; 0 when unknown.
+size_t espaco_usado() {
+    FILE* arquivo = std::fopen("/proc/self/statm", "r");
+    if (arquivo == nullptr) return 0;
+    unsigned long paginas = 0;
+    bool lido = std::fscanf(arquivo, "%lu", &paginas) == 1;
+    std::fclose(arquivo);
+    return lido ? static_cast<size_t>(paginas) * pagina : 0;
 }
 
 // The lowest address of this thread's stack above its guard, 0 when unknown.
@@ -77,7 +88,12 @@ void reservar_pilha() {
     size_t quanto = std::min(maior_reserva, static_cast<size_t>(limite / fracao_do_espaco));
     if (getrlimit(RLIMIT_STACK, &pilha) == 0 && pilha.rlim_cur != RLIM_INFINITY)
         quanto = std::min(quanto, static_cast<size_t>(pilha.rlim_cur) / 2);
-    tocar(quanto);
+    // Touching more than the limit leaves would end the process here, before it could say that
+    // memory is short: at most half of what is left.
+    size_t usado = espaco_usado();
+    if (usado == 0 || usado >= limite) return;
+    quanto = std::min(quanto, static_cast<size_t>(limite - usado) / 2);
+    if (quanto >= trecho) tocar(quanto);
 }
 
 bool espaco_de_enderecos_limitado() {
