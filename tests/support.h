@@ -21,6 +21,14 @@ struct bloco_decomposto {
     decomposicao arvore;
 };
 
+// The blocks of 'grafo', as the search splits it.
+inline std::vector<bloco> blocos_de(const grafo_bits& grafo) {
+    std::vector<bloco> blocos;
+    std::vector<char> corte;
+    separar_blocos(grafo, blocos, corte);
+    return blocos;
+}
+
 inline grafo_bits montar_grafo(int32_t n, const arestas& lista) {
     grafo_bits grafo;
     iniciar_grafo_bits(grafo, n);

@@ -26,10 +26,8 @@ bool tem_universal(const grafo_bits& grafo) {
 }
 
 // The blocks of a connected graph, each with its decomposition when it is narrow enough.
-std::vector<bloco_decomposto> blocos_de(const grafo_bits& grafo) {
-    std::vector<bloco> blocos;
-    std::vector<char> corte;
-    separar_blocos(grafo, blocos, corte);
+std::vector<bloco_decomposto> decompostos_de(const grafo_bits& grafo) {
+    std::vector<bloco> blocos = blocos_de(grafo);
     std::vector<bloco_decomposto> decompostos;
     for (bloco& b : blocos) {
         decompostos.push_back({std::move(b), {}});
@@ -126,7 +124,7 @@ TEST(Blocos, ArvoreEBuscaDaoOMesmoTamanho) {
         int32_t n = 4 + rodada % 30;
         grafo_bits grafo = esparso(n, n / 3 + rodada % 7, gerador);
         if (tem_universal(grafo)) continue;
-        for (const auto& [b, arvore] : blocos_de(grafo)) {
+        for (const auto& [b, arvore] : decompostos_de(grafo)) {
             if (arvore.nos.empty() || b.vertices.size() < 3) continue;
             decompostos++;
             for (int32_t vez = 0; vez < 3; vez++) {
@@ -178,7 +176,7 @@ TEST(Blocos, CortesEBuscaDaoOMesmoTamanho) {
         int32_t n = 4 + rodada % 26;
         grafo_bits grafo = esparso(n, n / 2 + rodada % 9, gerador);
         if (tem_universal(grafo)) continue;
-        for (const auto& [b, arvore] : blocos_de(grafo))
+        for (const auto& [b, arvore] : decompostos_de(grafo))
             for (int32_t vez = 0; vez < 3; vez++) {
                 condicoes pedido = vez == 0 ? condicoes{conjunto(b.grafo.w, 0), conjunto(b.grafo.w, 0)}
                                             : sortear_pedido(b, gerador);
@@ -195,9 +193,7 @@ TEST(Blocos, CortesEBuscaDaoOMesmoTamanhoEmCadeias) {
     ASSERT_TRUE(cortes_disponiveis());
     std::mt19937_64 gerador(20261220);
     for (const auto& [nome, grafo] : grafos_com_cadeias()) {
-        std::vector<bloco> blocos;
-        std::vector<char> corte;
-        separar_blocos(grafo, blocos, corte);
+        std::vector<bloco> blocos = blocos_de(grafo);
         for (const bloco& b : blocos)
             for (int32_t vez = 0; vez < 3; vez++) {
                 condicoes pedido = vez == 0 ? condicoes{conjunto(b.grafo.w, 0), conjunto(b.grafo.w, 0)}
@@ -214,9 +210,7 @@ TEST(Blocos, SeparadoresDeDoisSaoOsParesQueDesconectam) {
     for (int32_t rodada = 0; rodada < 60; rodada++)
         casos.push_back({"random " + std::to_string(rodada), esparso(5 + rodada % 20, 3 + rodada % 11, gerador)});
     for (const auto& [nome, grafo] : casos) {
-        std::vector<bloco> blocos;
-        std::vector<char> corte;
-        separar_blocos(grafo, blocos, corte);
+        std::vector<bloco> blocos = blocos_de(grafo);
         for (const bloco& b : blocos) {
             const grafo_bits& g = b.grafo;
             std::vector<std::pair<int32_t, int32_t>> esperados;
@@ -254,9 +248,7 @@ TEST(Blocos, JanelasELadosValemParaTodaParte) {
         casos.push_back({"random " + std::to_string(rodada), esparso(6 + rodada % 12, 2 + rodada % 9, gerador)});
     int64_t linhas_vistas = 0;
     for (const auto& [nome, grafo] : casos) {
-        std::vector<bloco> blocos;
-        std::vector<char> corte;
-        separar_blocos(grafo, blocos, corte);
+        std::vector<bloco> blocos = blocos_de(grafo);
         for (const bloco& b : blocos) {
             const grafo_bits& g = b.grafo;
             if (g.n > 16) continue;
@@ -302,9 +294,7 @@ TEST(Blocos, CortesNuncaAceitamConjuntoDesconexo) {
     const std::pair<const char*, grafo_bits> casos[] = {
         {"cycle of 12", ciclo(12)}, {"cycle of 31", ciclo(31)}, {"grid 4x6", grade(4, 6)}, {"grid 5x5", grade(5, 5)}};
     for (const auto& [nome, grafo] : casos) {
-        std::vector<bloco> blocos;
-        std::vector<char> corte;
-        separar_blocos(grafo, blocos, corte);
+        std::vector<bloco> blocos = blocos_de(grafo);
         ASSERT_EQ(blocos.size(), 1u) << nome;
         const bloco& b = blocos[0];
         condicoes livre{conjunto(b.grafo.w, 0), conjunto(b.grafo.w, 0)};
@@ -378,8 +368,8 @@ TEST(Blocos, SoOsBlocosEstreitosSaoDecompostos) {
     for (int32_t a = 0; a < k; a++)
         for (int32_t b = a + 1; b < k; b++) clique.push_back({a, b});
     for (int32_t v = 0; v < 1000; v++) anel.push_back({v, (v + 1) % 1000});
-    EXPECT_TRUE(blocos_de(montar_grafo(k, clique))[0].arvore.nos.empty());
-    std::vector<bloco_decomposto> ciclo = blocos_de(montar_grafo(1000, anel));
+    EXPECT_TRUE(decompostos_de(montar_grafo(k, clique))[0].arvore.nos.empty());
+    std::vector<bloco_decomposto> ciclo = decompostos_de(montar_grafo(1000, anel));
     ASSERT_FALSE(ciclo[0].arvore.nos.empty());
     for (const no_decomposicao& no : ciclo[0].arvore.nos) EXPECT_LE(no.saco.size(), 3u);
 }

@@ -279,9 +279,7 @@ TEST(Configuracoes, TabelasQueDesistemComOitoNucleos) {
 bloco bloco_largo() {
     std::mt19937_64 gerador(7);
     grafo_bits grafo = esparso(300, 900, gerador);
-    std::vector<bloco> blocos;
-    std::vector<char> corte;
-    separar_blocos(grafo, blocos, corte);
+    std::vector<bloco> blocos = blocos_de(grafo);
     return *std::max_element(blocos.begin(), blocos.end(),
                              [](const bloco& a, const bloco& b) { return a.grafo.n < b.grafo.n; });
 }

@@ -79,9 +79,7 @@ TEST(Decomposicao, EValidaEmBlocosAleatorios) {
             int32_t a = vertice(gerador), c = vertice(gerador);
             if (a != c) lista.push_back({a, c});
         }
-        std::vector<bloco> blocos;
-        std::vector<char> corte;
-        separar_blocos(grafo_de(n, lista), blocos, corte);
+        std::vector<bloco> blocos = blocos_de(grafo_de(n, lista));
         for (bloco& b : blocos) {
             decomposicao arvore;
             decompor(b, limites{}.maior_saco, arvore);

@@ -58,9 +58,7 @@ std::vector<bloco_decomposto> blocos_largos(int32_t quantos, int32_t largura, st
     while (static_cast<int32_t>(achados.size()) < quantos) {
         int32_t n = 20 + static_cast<int32_t>(gerador() % 16);
         grafo_bits grafo = esparso(n, largura * 6, gerador);
-        std::vector<bloco> blocos;
-        std::vector<char> corte;
-        separar_blocos(grafo, blocos, corte);
+        std::vector<bloco> blocos = blocos_de(grafo);
         for (bloco& b : blocos) {
             if (b.vertices.size() < 8) continue;
             decomposicao arvore;
@@ -177,9 +175,7 @@ bloco_decomposto bloco_de_grade(int32_t linhas, int32_t colunas) {
         if ((v + 1) % colunas) lista.push_back({v, v + 1});
         if (v + colunas < linhas * colunas) lista.push_back({v, v + colunas});
     }
-    std::vector<bloco> blocos;
-    std::vector<char> corte;
-    separar_blocos(montar_grafo(linhas * colunas, lista), blocos, corte);
+    std::vector<bloco> blocos = blocos_de(montar_grafo(linhas * colunas, lista));
     bloco_decomposto g{.b = std::move(blocos[0]), .arvore = {}};
     decompor(g.b, limites{}.maior_saco, g.arvore);
     return g;

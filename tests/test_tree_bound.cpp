@@ -47,9 +47,7 @@ TEST(LimitePorArvores, NuncaPassaDoTamanhoExatoDaParte) {
         int32_t n = std::uniform_int_distribution<int32_t>(3, 28)(gerador);
         int32_t extras = std::uniform_int_distribution<int32_t>(0, 2 * n)(gerador);
         grafo_bits grafo = esparso(n, extras, gerador);
-        std::vector<bloco> blocos;
-        std::vector<char> corte;
-        separar_blocos(grafo, blocos, corte);
+        std::vector<bloco> blocos = blocos_de(grafo);
         for (const bloco& b : blocos) {
             int32_t k = exato(b);
             int32_t limite = limite_por_arvores(b, {0, b.grafo.n}, nullptr);
@@ -68,9 +66,7 @@ TEST(LimitePorArvores, CortesDeDoisEJanelasNuncaPassamDoExato) {
     regras sem;
     sem.cortes_de_dois = sem.janelas = sem.lados = false;
     for (const auto& [nome, grafo] : grafos_com_cadeias()) {
-        std::vector<bloco> blocos;
-        std::vector<char> corte;
-        separar_blocos(grafo, blocos, corte);
+        std::vector<bloco> blocos = blocos_de(grafo);
         for (const bloco& b : blocos) {
             int32_t k = exato(b);
             int32_t com = limite_por_arvores(b, {0, b.grafo.n}, nullptr);
@@ -91,9 +87,7 @@ TEST(LimitePorArvores, CortesDeDoisEJanelasSobemNumaRedeEletrica) {
         << erro;
     grafo_bits grafo;
     grafo_bits_do_lido(lido, grafo);
-    std::vector<bloco> blocos;
-    std::vector<char> corte;
-    separar_blocos(grafo, blocos, corte);
+    std::vector<bloco> blocos = blocos_de(grafo);
     const bloco& maior = *std::max_element(blocos.begin(), blocos.end(),
                                            [](const bloco& a, const bloco& b) { return a.grafo.n < b.grafo.n; });
     regras sem;
@@ -105,9 +99,7 @@ TEST(LimitePorArvores, CortesDeDoisEJanelasSobemNumaRedeEletrica) {
 TEST(LimitePorArvores, ExatoEmCiclosEAteOTetoDado) {
     for (int32_t k : {4, 5, 9, 63, 64, 65, 200}) {
         grafo_bits grafo = colar_ciclos({k});
-        std::vector<bloco> blocos;
-        std::vector<char> corte;
-        separar_blocos(grafo, blocos, corte);
+        std::vector<bloco> blocos = blocos_de(grafo);
         const bloco& ciclo = blocos[0].grafo.n == k ? blocos[0] : blocos[1];
         EXPECT_EQ(limite_por_arvores(ciclo, {0, k}, nullptr), k - 2) << "cycle of " << k;
         EXPECT_LE(limite_por_arvores(ciclo, {0, k - 4}, nullptr), k - 2) << "cycle of " << k;
