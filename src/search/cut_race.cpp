@@ -35,7 +35,7 @@ bool com_corrida(const opcoes_busca& opcoes, const equipe* trabalho) {
     return trabalho != nullptr && partilhavel(*trabalho) && opcoes.usar.limites_inteiros &&
            opcoes.ajuste.nos_antes_da_corrida != UINT64_MAX &&
            !(opcoes.relato && opcoes.relato->orcado.load(std::memory_order_relaxed)) &&
-           !espaco_de_enderecos_limitado() && cortes_disponiveis();
+           !espaco_de_enderecos_limitado();
 }
 
 // The branch and bound raced by CBC's branch and cut on a thread beside it: both answers are
@@ -52,7 +52,9 @@ resposta correr_com_cortes(const bloco& b, const pergunta& q, const opcoes_busca
     tarefa_ao_lado cortes;
     cortes.corpo = [&] {
         try {
-            resolveram = por_cortes(b, q, opcoes, dos_cortes, &fim_dos_cortes, pelos_cortes);
+            // CBC is loaded only once some question outlasts the wait: most runs never need it.
+            resolveram =
+                cortes_disponiveis() && por_cortes(b, q, opcoes, dos_cortes, &fim_dos_cortes, pelos_cortes);
             if (resolveram) ::parar(fim_da_busca, por_desistencia);
         } catch (...) {
             // Without CBC's answer the branch and bound still gives one.
