@@ -51,21 +51,18 @@ resposta correr_com_cortes(const bloco& b, const pergunta& q, const opcoes_busca
     bool resolveram = false;
     tarefa_ao_lado cortes;
     cortes.corpo = [&] {
+        // CBC and its share of the quota are taken only once the question outlasts the wait:
+        // most never do.
+        if (!reservar(opcoes.memoria, memoria_dos_cortes)) return;
         try {
-            // CBC is loaded only once some question outlasts the wait: most runs never need it.
             resolveram =
                 cortes_disponiveis() && por_cortes(b, q, opcoes, dos_cortes, &fim_dos_cortes, pelos_cortes);
             if (resolveram) ::parar(fim_da_busca, por_desistencia);
         } catch (...) {
             // Without CBC's answer the branch and bound still gives one.
         }
+        devolver(opcoes.memoria, memoria_dos_cortes);
     };
-    if (!reservar(opcoes.memoria, memoria_dos_cortes))
-        return resolver_por_busca(b, q, opcoes, UINT64_MAX, contagem, &trabalho, parar);
-    struct cota_devolvida {
-        cota_de_memoria* cota;
-        ~cota_devolvida() { devolver(cota, memoria_dos_cortes); }
-    } devolvida{opcoes.memoria};
     if (!propor(trabalho.ao_lado, cortes, std::chrono::milliseconds(opcoes.ajuste.espera_da_corrida),
                 std::max(1, trabalho.nucleos / 2)))
         return resolver_por_busca(b, q, opcoes, UINT64_MAX, contagem, &trabalho, parar);
