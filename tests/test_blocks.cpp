@@ -13,7 +13,6 @@
 #include "decomposition.h"
 #include "decomposition_search.h"
 #include "hitting_sets.h"
-#include "split_bound.h"
 #include "pair_separators.h"
 #include "support.h"
 
@@ -144,23 +143,18 @@ TEST(Blocos, ArvoreEBuscaDaoOMesmoTamanho) {
 }
 
 // The hitting sets against the branch and bound: the same smallest size, a part that meets the
-// question, nothing within a cap below it, and only a bound once stopped. The question split into
-// four gives the same final bound, within the cap and below it.
+// question, nothing within a cap below it, and only a bound once stopped.
 void comparar_cortes(const bloco& b, const condicoes& pedido, const std::string& origem) {
     int32_t m = b.grafo.n;
     estatisticas contagem;
     resposta pela_busca = resolver_por_busca(b, {pedido, m, procura::menor}, opcoes_busca{}, UINT64_MAX, contagem);
     resultado_dos_cortes c = provar_por_cortes(b, pedido, m, nullptr, contagem);
-    auto em_partes = [&](int32_t teto) { return limite_em_partes(b, pedido, teto, nullptr, contagem, 4, nullptr, {}); };
     if (pela_busca.fim != desfecho::achou) {
         EXPECT_FALSE(c.exato) << origem;
         EXPECT_EQ(c.limite, m + 1) << origem;
-        EXPECT_EQ(em_partes(m), m + 1) << origem;
         return;
     }
     int32_t k = pela_busca.tamanho;
-    EXPECT_EQ(em_partes(m), k) << origem;
-    EXPECT_EQ(em_partes(k - 1), k) << origem;
     ASSERT_TRUE(c.exato) << origem;
     ASSERT_EQ(c.limite, k) << origem;
     ASSERT_NO_FATAL_FAILURE(verificar_parte(b, pedido, c.parte, c.limite)) << origem;

@@ -103,11 +103,6 @@ constexpr int32_t ultimos_membros_possiveis = 4;
       "without a deadline, moves of the heuristic's local search whose set the first proofs of "  \
       "blocks not settled by their first nodes try to beat by one (0: none)")                    \
     /* Smaller blocks are settled or bounded by their proofs. */                                  \
-    /* CBC searches its tree on one thread; under a deadline the proofs of small blocks are   */ \
-    /* over long before it, and the cores they leave take the other questions.                */ \
-    X(partes_dos_cortes, int32_t, 8, 1, 64,                                                        \
-      "with a deadline, questions (a power of 2, at most half the threads) that the branch and "  \
-      "cut's bound of a block is split into, side by side")                                                                  \
     X(menor_bloco_para_arvores, int32_t, 32, 0, INT32_MAX,                                         \
       "with a deadline, blocks this large have their spanning-tree bound computed ahead of "      \
       "their proof, on a thread of their own")                                                     \

@@ -13,7 +13,6 @@
 #include "hitting_sets.h"
 #include "partial_answer.h"
 #include "search_state.h"
-#include "split_bound.h"
 #include "tree_bound.h"
 
 namespace {
@@ -95,9 +94,8 @@ void limitar_os_maiores(busca& s, const std::vector<int32_t>& tetos, estatistica
     for (int32_t b : ordem) {
         if (parou(&s.provas_feitas)) break;
         if (limite_de(s, b) >= tetos[b]) continue;
-        int32_t partes = std::min(s.opcoes.ajuste.partes_dos_cortes, std::max(1, s.trabalho.nucleos / 2));
-        limite_em_partes(s.blocos[b], s.pedidos[b], tetos[b] - 1, &s.provas_feitas, contagem, partes,
-                         [&s, b](int32_t limite) { anunciar_limite(s, b, limite); }, s.opcoes.usar);
+        provar_por_cortes(s.blocos[b], s.pedidos[b], tetos[b] - 1, &s.provas_feitas, contagem,
+                          [&s, b](int32_t limite) { anunciar_limite(s, b, limite); }, s.opcoes.usar);
     }
 }
 
