@@ -113,8 +113,10 @@ constexpr int32_t ultimos_membros_possiveis = 4;
     X(nos_antes_dos_cortes, uint64_t, UINT64_MAX, 0, UINT64_MAX,                                   \
       "nodes of branch and bound a block's question gets before the hitting sets answer it "      \
       "(the largest value: never)")                                                              \
-    /* Each one searched first on its own restarts the race's branch and bound from nothing.  */ \
-    X(nos_antes_da_corrida, uint64_t, 0, 0, UINT64_MAX,                                          \
+    /* Off by default: CBC 2.10 was seen to crash in its branching on some questions with     */ \
+    /* vertices fixed in and out (chain graphs), which the rebuild's questions are; each node */ \
+    /* searched first on its own is searched again when the race starts.                       */ \
+    X(nos_antes_da_corrida, uint64_t, UINT64_MAX, 0, UINT64_MAX,                                 \
       "with two or more threads, nodes of branch and bound a question gets on one thread before " \
       "CBC's branch and cut may race it (the largest value: never)")                             \
     /* CBC refutes in seconds some questions that cost the branch and bound millions of nodes */ \
