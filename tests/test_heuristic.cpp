@@ -310,6 +310,16 @@ TEST(Heuristica, AlcancaOOtimoDaBuscaExataEmGrafosPequenos) {
     EXPECT_GE(iguais * 100, casos * 95) << iguais << " of " << casos << " at the optimum";
 }
 
+// The sets that the heuristic told as it improved: some, each valid and smaller than the one
+// before, the last of them its answer.
+void conferir_avisos(const lista_de_vizinhos& vizinhos, const std::vector<std::vector<int32_t>>& avisos,
+                     const std::vector<int32_t>& membros) {
+    ASSERT_FALSE(avisos.empty());
+    for (size_t i = 1; i < avisos.size(); i++) EXPECT_LT(avisos[i].size(), avisos[i - 1].size());
+    for (const auto& m : avisos) esperar_valido_nas_listas(vizinhos, m);
+    EXPECT_EQ(avisos.back(), membros);
+}
+
 // Windows forced on graphs of a few thousand vertices, so that each window is a small part of the
 // graph: every set told is valid and smaller than the one before, the last is the answer, and the
 // same work gives the same set. On the grid, whose greedy set leaves much to gain, they gain.
@@ -331,10 +341,7 @@ TEST(Heuristica, JanelasDaoConjuntosValidosQueSoDiminuem) {
         pedido.ao_melhorar = [&](const std::vector<int32_t>& m) { avisos.push_back(m); };
         std::vector<int32_t> membros, outra_vez;
         conjunto_heuristico(vizinhos, pedido, membros);
-        ASSERT_FALSE(avisos.empty());
-        for (size_t i = 1; i < avisos.size(); i++) EXPECT_LT(avisos[i].size(), avisos[i - 1].size());
-        for (const auto& m : avisos) esperar_valido_nas_listas(vizinhos, m);
-        EXPECT_EQ(avisos.back(), membros);
+        ASSERT_NO_FATAL_FAILURE(conferir_avisos(vizinhos, avisos, membros));
         if (c.ganha) {
             EXPECT_LT(membros.size(), avisos.front().size()) << "the windows gained nothing";
         }
@@ -357,10 +364,7 @@ TEST(Heuristica, JanelasEmParaleloDaoConjuntosValidos) {
     pedido.ao_melhorar = [&](const std::vector<int32_t>& m) { avisos.push_back(m); };
     std::vector<int32_t> membros;
     conjunto_heuristico(vizinhos, pedido, membros);
-    ASSERT_FALSE(avisos.empty());
-    for (size_t i = 1; i < avisos.size(); i++) EXPECT_LT(avisos[i].size(), avisos[i - 1].size());
-    for (const auto& m : avisos) esperar_valido_nas_listas(vizinhos, m);
-    EXPECT_EQ(avisos.back(), membros);
+    ASSERT_NO_FATAL_FAILURE(conferir_avisos(vizinhos, avisos, membros));
     EXPECT_LT(membros.size(), avisos.front().size()) << "the windows gained nothing";
 }
 
